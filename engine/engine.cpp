@@ -1,0 +1,256 @@
+#include "engine.h"
+
+#include <algorithm>
+
+#include "cp1251.h"
+#include "entry_split.h"
+#include "find_in_item.h"
+#include "keyboard.h"
+#include "premark.h"
+#include "render.h"
+#include "text_rules.h"
+
+namespace trovik {
+namespace {
+
+constexpr int kPrefixMode = 1;
+constexpr int kOrderedMode = 2;
+constexpr int kShorteningRetries = 8;
+constexpr std::size_t kBlinkEvery = 10000;
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(),
+                    [](char x, char y) { return LowerCp1251(x) == LowerCp1251(y); });
+}
+
+// Whether the key's characters occur in `head` (lower-cased on the fly) in order, each
+// sought in the 5001 characters after the previous match.
+bool HoldsInOrder(std::string_view head, std::string_view key) {
+  std::size_t p = 0;  // characters of head consumed so far
+  for (char ch : key) {
+    const std::size_t end = std::min(head.size(), p + kWindow);
+    std::size_t i = p;
+    while (i < end && LowerCp1251(head[i]) != ch) ++i;
+    if (i == end) return false;
+    p = i + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+Engine::Engine(EngineEvents* events) : events_(events ? events : &defaultEvents_) {}
+
+void Engine::SetEvents(EngineEvents* events) { events_ = events ? events : &defaultEvents_; }
+
+void Engine::SetDictionary(Dictionary dictionary) { Dictionary_ = std::move(dictionary); }
+
+void Engine::SetSearchText(std::string_view text) {
+  if (EditSeekText_ == text) return;
+  EditSeekText_ = text;
+  events_->SearchBoxChanged();
+}
+
+// --- Result list ------------------------------------------------------------------------
+
+int Engine::RowCount() const { return std::max<int>(1, static_cast<int>(Rows_.size())); }
+
+std::string_view Engine::RowText(int row) const {
+  return row >= 0 && static_cast<std::size_t>(row) < Rows_.size() ? std::string_view(Rows_[row])
+                                                                   : std::string_view{};
+}
+
+void Engine::EmptyList() {
+  Rows_.clear();
+  ResultLines_.clear();
+  SelectedRow_ = 0;
+}
+
+void Engine::AddRow(std::string text, std::size_t line) {
+  Rows_.push_back(std::move(text));
+  ResultLines_.push_back(static_cast<std::int32_t>(line));
+}
+
+void Engine::SelectRow(int row) {
+  row = std::clamp(row, 0, RowCount() - 1);
+  if (row == SelectedRow_) return;
+  SelectedRow_ = row;
+  events_->ListChanged();
+}
+
+void Engine::JumpToLetter(int minRow, char ch) {
+  SelectRow(trovik::JumpToLetter(minRow, ch, SelectedRow_, RowCount(),
+                                 [this](int r) { return RowText(r); }));
+}
+
+void Engine::ShowFoundHint() {
+  std::string hint = RowText(0).empty() ? std::string() : "Found: " + std::to_string(RowCount());
+  if (hint == Hint_) return;
+  Hint_ = std::move(hint);
+  events_->ListChanged();
+}
+
+// --- Searches ---------------------------------------------------------------------------
+
+bool Engine::PrepareQuery(int mode, std::string& key) {
+  key = NormalizeKey(Trim(EditSeekText_));
+  if ((key == LastQuery_ && mode == LastQueryMode_) || key.empty()) return false;
+  LastQueryMode_ = mode;
+  LastQuery_ = key;
+  LastShownRow_ = -1;
+  EmptyList();
+  HeadRuns_.clear();
+  ArticleRuns_.clear();
+  events_->ListChanged();
+  events_->PaneChanged(Pane::Head);
+  events_->PaneChanged(Pane::Article);
+  return true;
+}
+
+bool Engine::MatchesKey(std::string_view line, std::string_view key) const {
+  const std::string_view head = Headword(line);
+  return !head.empty() && NormalizeKey(head).starts_with(key);
+}
+
+void Engine::PrefixLookup(bool ForceHistory) {
+  std::string key;
+  if (!PrepareQuery(kPrefixMode, key)) return;
+
+  // Binary search, positions from 1; the final hi bounds the walk below.
+  std::int64_t lo = 1, hi = static_cast<std::int64_t>(Dictionary_.size()), found = 0;
+  while (lo <= hi) {
+    const std::int64_t mid = lo + (hi - lo) / 2;
+    const std::string_view head = Headword(Dictionary_[static_cast<std::size_t>(mid - 1)]);
+    if (head.empty()) {
+      lo = mid + 1;
+      continue;
+    }
+    const std::string h = NormalizeKey(head);
+    if (h.starts_with(key)) {
+      found = mid;
+      break;
+    }
+    if (std::string_view(h) > std::string_view(key))
+      hi = mid - 1;
+    else
+      lo = mid + 1;
+  }
+
+  if ((found != 0 || ForceHistory) && !EditSeekText_.empty() &&
+      std::none_of(History_.begin(), History_.end(),
+                   [&](const std::string& item) { return EqualIgnoringCase(item, EditSeekText_); })) {
+    History_.insert(History_.begin(), EditSeekText_);
+    events_->SearchBoxChanged();
+  }
+
+  // Walk back to the start of the run of matching lines, then list it forwards.
+  std::int64_t n = found;
+  bool forwards = false;
+  for (;;) {
+    n += forwards ? 1 : -1;
+    if (n >= hi) break;
+    if (n < 0) {
+      forwards = true;
+      continue;
+    }
+    const std::string_view line = Dictionary_[static_cast<std::size_t>(n)];
+    if (MatchesKey(line, key)) {
+      if (forwards) AddRow(std::string(Headword(line)), static_cast<std::size_t>(n));
+    } else if (forwards) {
+      break;
+    } else {
+      forwards = true;
+    }
+  }
+  if (!Rows_.empty()) events_->ListChanged();
+}
+
+void Engine::SearchWithShortening() {
+  QueryText_ = EditSeekText_;
+  PrefixLookup(false);
+  for (int retry = 1; retry <= kShorteningRetries && QueryText_.size() > 1 && ResultLines_.empty();
+       ++retry) {
+    QueryText_.pop_back();
+    QueryText_ = std::string(Trim(QueryText_));
+    if (QueryText_.empty()) break;
+    SetSearchText(QueryText_);
+    PrefixLookup(retry == kShorteningRetries);
+  }
+  ShowFoundHint();
+}
+
+void Engine::RunSearch() {
+  if (EditSeekText_.empty()) {
+    events_->Beep();
+    events_->FocusSearchBox();
+    return;
+  }
+  SearchWithShortening();
+  events_->RestoreWindowSize();
+}
+
+void Engine::OrderedCharsSearch() {
+  std::string key;
+  if (!PrepareQuery(kOrderedMode, key)) {
+    events_->RestoreWindowSize();
+    return;
+  }
+  bool buttonVisible = true;
+  for (std::size_t i = 0; i < Dictionary_.size(); ++i) {
+    if (i % kBlinkEvery == 0) {
+      buttonVisible = !buttonVisible;
+      events_->SetOrderedButtonVisible(buttonVisible);
+    }
+    const std::string_view head = Headword(Dictionary_[i]);
+    if (!head.empty() && HoldsInOrder(head, key)) AddRow(LowerCp1251(head), i);
+  }
+  events_->SetOrderedButtonVisible(true);
+  if (!Rows_.empty()) events_->ListChanged();
+  events_->RestoreWindowSize();
+  ShowFoundHint();
+}
+
+// --- Entry panes ------------------------------------------------------------------------
+
+void Engine::PaintSelectedRow() {
+  if (ResultLines_.empty() || SelectedRow_ == LastShownRow_) return;
+  LastShownRow_ = SelectedRow_;
+  ShowEntry(SelectedRow_);
+}
+
+void Engine::ShowEntry(int row) {
+  if (row < 0 || static_cast<std::size_t>(row) >= ResultLines_.size()) return;
+  const std::int32_t index = ResultLines_[static_cast<std::size_t>(row)];
+  if (index < 0 || static_cast<std::size_t>(index) >= Dictionary_.size()) return;
+  const EntryParts parts = SplitEntryLine(Dictionary_[static_cast<std::size_t>(index)]);
+
+  WorkText_ = parts.head;
+  PreMarkArticle(WorkText_);
+  WorkText_ = ReplaceAll(WorkText_, "  ", " ");
+  HeadRuns_ = RenderMarkedText(WorkText_, HeadStyle_, Colors_);
+  events_->PaneChanged(Pane::Head);
+
+  WorkText_ = Trim(parts.article);
+  PreMarkArticle(WorkText_);
+  ArticleRuns_ = RenderMarkedText(WorkText_, ArticleStyle_, Colors_);
+  events_->PaneChanged(Pane::Article);
+}
+
+void Engine::FindInItem(std::string_view searchText) {
+  WorkText_ = MarkOccurrences(PlainText(ArticleRuns_), searchText);
+  ArticleRuns_ = RenderMarkedText(WorkText_, ArticleStyle_, Colors_);
+  events_->PaneChanged(Pane::Article);
+}
+
+const std::vector<StyledRun>& Engine::PaneRuns(Pane pane) const {
+  return pane == Pane::Head ? HeadRuns_ : ArticleRuns_;
+}
+
+void Engine::SetPaneStyle(Pane pane, PaneStyle style) {
+  (pane == Pane::Head ? HeadStyle_ : ArticleStyle_) = style;
+}
+
+PaneStyle Engine::GetPaneStyle(Pane pane) const { return pane == Pane::Head ? HeadStyle_ : ArticleStyle_; }
+
+}  // namespace trovik

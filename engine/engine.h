@@ -1,0 +1,125 @@
+#pragma once
+// The search state and the operations both front ends drive: the desktop window and
+// trovik-cli. All texts are Windows-1251 bytes. Lookups never throw.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dictionary.h"
+#include "engine_events.h"
+#include "styled_run.h"
+
+namespace trovik {
+
+/// One dictionary with its search box, result list and two entry panes.
+///
+///     Engine e;
+///     e.SetDictionary(Dictionary::Load("DICT/dict1.txts"));
+///     e.SetSearchText("cat");
+///     e.RunSearch();               // rows "cat", "catalogue", ...; hint "Found: 12"
+///     e.PaintSelectedRow();        // panes show row 0's entry
+///     e.FindInItem("feline");      // marks it in the article pane
+class Engine {
+ public:
+  explicit Engine(EngineEvents* events = nullptr);
+
+  void SetEvents(EngineEvents* events);
+  void SetDictionary(Dictionary dictionary);
+  const Dictionary& dictionary() const { return Dictionary_; }
+
+  // --- Search box -------------------------------------------------------------------
+  /// The search box text as the user left it (untrimmed). Setting it searches nothing.
+  void SetSearchText(std::string_view text);
+  const std::string& SearchText() const { return EditSeekText_; }
+  /// The drop-down history, newest first; it only grows, at the top.
+  const std::vector<std::string>& History() const { return History_; }
+
+  // --- Searches ---------------------------------------------------------------------
+  /// Enter in the search box: beep and focus on an empty box, else SearchWithShortening
+  /// and RestoreWindowSize.
+  void RunSearch();
+  /// The prefix lookup of the search box text, retried up to 8 times with the text
+  /// shortened by one character while nothing is found; sets the hint.
+  void SearchWithShortening();
+  /// One prefix lookup of the search box text; `ForceHistory` adds the text to the
+  /// history even when nothing is found.
+  void PrefixLookup(bool ForceHistory);
+  /// Ctrl+Enter and the "||" button: every headword holding the key's characters in order.
+  void OrderedCharsSearch();
+  /// The list's hint: "Found: N", or empty when row 0 is empty.
+  void ShowFoundHint();
+  /// The key of the search box text (trimmed, NormalizeKey). When it is empty or equals
+  /// the last key searched in the same mode, returns false and changes nothing; otherwise
+  /// empties the list and both panes, records the key and mode, and returns true.
+  bool PrepareQuery(int mode, std::string& key);
+  /// An activation of the window: the next search runs even when its key is the last one.
+  void ResetQueryMode() { LastQueryMode_ = 0; }
+
+  // --- Result list ------------------------------------------------------------------
+  /// Rows the list shows: never fewer than one (an emptied list is one empty row).
+  int RowCount() const;
+  /// The text of a row ("" for the one row of an emptied list, or out of range).
+  std::string_view RowText(int row) const;
+  /// Dictionary line indices, parallel to the rows; empty means no results.
+  const std::vector<std::int32_t>& ResultLines() const { return ResultLines_; }
+  int SelectedRow() const { return SelectedRow_; }
+  /// Makes a row current (clamped to the rows there are), as a click or an arrow key does.
+  void SelectRow(int row);
+  /// A typed character in the list: jump to the next row starting with the same key.
+  void JumpToLetter(int minRow, char ch);
+  const std::string& Hint() const { return Hint_; }
+
+  // --- Entry panes ------------------------------------------------------------------
+  /// The list paints its selected row: when there are results and that row is not the
+  /// one shown, ShowEntry renders it into both panes.
+  void PaintSelectedRow();
+  /// Shows the entry of a result row in both panes.
+  void ShowEntry(int row);
+  /// Find in item: re-renders the article pane from its plain text with every
+  /// occurrence of `searchText` (the search box text, as typed) marked.
+  void FindInItem(std::string_view searchText);
+  const std::vector<StyledRun>& PaneRuns(Pane pane) const;
+  /// The pane's font (size grows with the view's size increment).
+  void SetPaneStyle(Pane pane, PaneStyle style);
+  PaneStyle GetPaneStyle(Pane pane) const;
+  void SetColorScheme(const ColorScheme& colors) { Colors_ = colors; }
+  const ColorScheme& Colors() const { return Colors_; }
+
+  // --- State read by front ends and tests -------------------------------------------
+  const std::string& QueryText() const { return QueryText_; }
+  const std::string& LastQuery() const { return LastQuery_; }
+  int LastQueryMode() const { return LastQueryMode_; }
+  int LastShownRow() const { return LastShownRow_; }
+
+ private:
+  void EmptyList();
+  void AddRow(std::string text, std::size_t line);
+  bool MatchesKey(std::string_view line, std::string_view key) const;
+
+  EngineEvents defaultEvents_;
+  EngineEvents* events_;
+  Dictionary Dictionary_;
+
+  std::string EditSeekText_;
+  std::vector<std::string> History_;
+  std::string QueryText_;
+  std::string LastQuery_;
+  int LastQueryMode_ = 0;
+  int LastShownRow_ = -1;
+
+  std::vector<std::string> Rows_;
+  std::vector<std::int32_t> ResultLines_;
+  int SelectedRow_ = 0;
+  std::string Hint_;
+
+  std::string WorkText_;
+  std::vector<StyledRun> HeadRuns_;
+  std::vector<StyledRun> ArticleRuns_;
+  PaneStyle HeadStyle_{12, true};
+  PaneStyle ArticleStyle_{9, false};
+  ColorScheme Colors_ = ColorScheme::Light();
+};
+
+}  // namespace trovik

@@ -1,0 +1,7 @@
+#include "premark.h"
+
+namespace trovik {
+
+void PreMarkArticle(std::string&) {}  // TODO
+
+}  // namespace trovik

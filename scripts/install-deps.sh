@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Trovik needs to build, test and run.
+# Packages already present are left alone, so a second run costs nothing.
+set -euo pipefail
+pkgs=(
+  cmake ninja-build g++ pkg-config
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  zlib1g-dev
+  qt6-base-dev libx11-dev
+  clang libclang-rt-14-dev
+  xvfb xauth xdotool xclip x11-xkb-utils x11-utils imagemagick fonts-dejavu-core
+  hyperfine
+  mueller7-dict
+)
+missing=()
+for p in "${pkgs[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi

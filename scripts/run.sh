@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what Trovik needs, builds it, builds the dictionary when it is missing or
+# older than the importer, and starts Trovik with the words given.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/install-deps.sh
+build=${TROVIK_BUILD:-build}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build"
+if [[ -x "$build/trovik-import" ]]; then
+  dict="$build/DICT/dict1.txts"
+  if [[ ! -f "$dict" || "$build/trovik-import" -nt "$dict" ]]; then
+    mkdir -p "$build/DICT"
+    "$build/trovik-import" /usr/share/dictd/mueller7 "$dict"
+  fi
+fi
+if [[ -x "$build/trovik" ]]; then
+  exec "$build/trovik" "$@"
+fi
+exec "$build/trovik-cli" "$@"
