@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace trovik {
+
+/// Shows the modal "Dictionary" dialog naming `path` and the download address, at most
+/// once per run (LoadFailurePending). Returns when it has closed.
+void ShowLoadFailure(const QString& path);
+/// True until the dialog has been shown once.
+bool LoadFailurePending();
+
+}  // namespace trovik
