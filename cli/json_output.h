@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "engine.h"
+
+namespace trovik::cli {
+
+/// The engine's state after a lookup as one JSON object (UTF-8, one line):
+/// {"query", "key", "mode", "hint", "history", "rows": [{"headword", "line"}], "row",
+///  "head": [run...], "article": [run...]}, a run being
+/// {"text", "font", "charset", "color": "#rrggbb" | "windowtext", "bold", "italic", "size"}.
+/// `shownRow` < 0 gives "row": null.
+std::string ToJson(const Engine& engine, int shownRow);
+
+}  // namespace trovik::cli

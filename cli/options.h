@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace trovik::cli {
+
+/// What the command line asks for.
+struct Options {
+  std::string dictPath;          // --dict FILE; empty: the program's own dictionary
+  bool ordered = false;          // --ordered: the ordered-characters search
+  int row = 0;                   // --row N: the result row whose entry is shown
+  std::optional<std::string> mark;  // --mark TEXT: Find in item on the shown article
+  bool dark = false;             // --dark: the dark colour scheme
+  bool json = false;             // --json
+  bool list = false;             // --list
+  std::vector<std::string> words;  // UTF-8, as given
+};
+
+/// Parses the arguments after the program name; throws UsageError with a one-line
+/// message on anything it cannot take. Example: {"--row", "2", "cat"} -> row 2, words {"cat"}.
+Options ParseOptions(const std::vector<std::string>& args);
+
+struct UsageError {
+  std::string message;
+};
+
+extern const char* const kUsage;
+
+}  // namespace trovik::cli

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine.h"
+
+namespace trovik::cli {
+
+/// A pane's runs as terminal text (UTF-8, transcriptions as IPA). With `ansi`, bold,
+/// italic and colours become escape sequences; the scheme's own text colour is left to
+/// the terminal's default, so the light scheme stays readable on a dark terminal.
+std::string FormatRuns(const std::vector<StyledRun>& runs, const ColorScheme& colors, bool ansi);
+
+/// The human output: "Found: N", the headwords one per line, then the shown entry.
+std::string FormatResult(const Engine& engine, bool ansi);
+
+/// The headwords only, one per line, as the list shows them.
+std::string FormatList(const Engine& engine);
+
+}  // namespace trovik::cli
