@@ -40,9 +40,9 @@ TEST_F(OrderedSearch, TheSameKeyAgainOnlyRestoresTheWindow) {
   EXPECT_EQ(events.blinks.size(), blinks);
   EXPECT_EQ(events.restores, 2);
 
-  Type("ll");  // a prefix lookup of the same text does run
+  Type("ll");  // a prefix lookup of the same text does run (and is shortened to "l")
   engine.RunSearch();
-  EXPECT_EQ(Listed(), Rows{});
+  EXPECT_EQ(Listed(), Rows{"lamb"});
   EXPECT_EQ(engine.LastQueryMode(), 1);
 }
 

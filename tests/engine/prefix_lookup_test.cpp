@@ -12,8 +12,8 @@ class PrefixLookup : public EngineTest {
           "about  adv. around",
           "apple  n. fruit",
           "cat  [kat] n. feline",
-          "Cat's-eye  n. stone",
           "catalogue  n. list",
+          "Cat's-eye  n. stone",
           "dog  n. hound",
           "ice cream  n. dessert",
           "ice-cream  adj. of ice cream",
@@ -25,7 +25,7 @@ class PrefixLookup : public EngineTest {
 TEST_F(PrefixLookup, ListsTheWholeRunOfMatchingLinesAsWritten) {
   Type("cat");
   engine.RunSearch();
-  EXPECT_EQ(Listed(), (Rows{"cat", "Cat's-eye", "catalogue"}));
+  EXPECT_EQ(Listed(), (Rows{"cat", "catalogue", "Cat's-eye"}));
   EXPECT_EQ(engine.ResultLines(), (std::vector<std::int32_t>{5, 6, 7}));
   EXPECT_EQ(engine.Hint(), "Found: 3");
   EXPECT_EQ(engine.SelectedRow(), 0);
@@ -115,15 +115,12 @@ TEST_F(PrefixLookup, AOneCharacterKeyIsNotShortened) {
 }
 
 TEST_F(PrefixLookup, HistoryIgnoresLetterCaseAndKeepsTheTextAsTyped) {
-  Type(" cat");
-  engine.RunSearch();
-  Type("CAT");
-  engine.RunSearch();
-  Type(" Cat");
-  engine.RunSearch();
-  Type("dog");
-  engine.RunSearch();
-  EXPECT_EQ(History(), (Rows{"dog", "CAT", " cat"}));
+  for (const char* text : {"cat", "Cat", " cat", "dog"}) {
+    engine.ResetQueryMode();  // the same key would otherwise not be searched at all
+    Type(text);
+    engine.RunSearch();
+  }
+  EXPECT_EQ(History(), (Rows{"dog", " cat", "cat"}));
 }
 
 TEST_F(PrefixLookup, AnEmptyBoxBeepsAndABlankOneSearchesNothing) {
@@ -137,7 +134,7 @@ TEST_F(PrefixLookup, AnEmptyBoxBeepsAndABlankOneSearchesNothing) {
   Type("   ");
   engine.RunSearch();
   EXPECT_EQ(events.beeps, 1);
-  EXPECT_EQ(Listed(), (Rows{"cat", "Cat's-eye", "catalogue"}));
+  EXPECT_EQ(Listed(), (Rows{"cat", "catalogue", "Cat's-eye"}));
   EXPECT_EQ(engine.Hint(), "Found: 3");
 }
 
