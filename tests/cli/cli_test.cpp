@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "cli_run.h"
+#include "cp1251.h"
+
+namespace trovik {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Cli : public ::testing::Test {
+ protected:
+  fs::path dir = fs::temp_directory_path() / ("trovik-cli-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::string dict;
+
+  void SetUp() override {
+    fs::create_directories(dir);
+    // Windows-1251, CR LF, sorted by normalised headword.
+    Write(std::string("cat  [k\xE6t] _n. 1) ") + Utf8ToCp1251("кошка {cat}") + " 2) tomcat\r\n" +
+          "catalogue  _n. list\r\n"
+          "Cat's-eye  \\gem\\ @stone@\r\n"
+          "dog  _n. 1) hound\r\n"
+          "ice cream  _n. dessert\r\n" +
+          Utf8ToCp1251("ёж  hedgehog\r\nкошка  cat\r\n"));
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  void Write(const std::string& bytes) {
+    dict = (dir / "dict1.txts").string();
+    std::ofstream(dict, std::ios::binary) << bytes;
+  }
+  CliResult Run(std::vector<std::string> args) {
+    args.insert(args.begin(), {"--dict", dict});
+    return RunCli(dir, args);
+  }
+};
+
+TEST_F(Cli, JsonHoldsTheWholeStateOfALookup) {
+  const CliResult r = Run({"--json", "CAT"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out,
+            R"j({"query":"CAT","key":"cat","mode":1,"hint":"Found: 3","history":["CAT"],)j"
+            R"j("rows":[{"headword":"cat","line":0},{"headword":"catalogue","line":1},{"headword":"Cat's-eye","line":2}],)j"
+            R"j("row":0,"head":[)j"
+            R"j({"text":"cat ","font":"Verdana","charset":1,"color":"#000000","bold":true,"italic":false,"size":12},)j"
+            R"j({"text":"[kжt]","font":"PhoneticTM","charset":0,"color":"#008000","bold":true,"italic":false,"size":12},)j"
+            R"j({"text":" ","font":"Verdana","charset":1,"color":"#000000","bold":true,"italic":false,"size":12}],)j"
+            R"j("article":[)j"
+            R"j({"text":"n.","font":"Verdana","charset":1,"color":"#ff0000","bold":false,"italic":false,"size":9},)j"
+            R"j({"text":" ","font":"Verdana","charset":1,"color":"#000000","bold":false,"italic":false,"size":9},)j"
+            R"j({"text":"1)","font":"Verdana","charset":1,"color":"#000000","bold":true,"italic":false,"size":9},)j"
+            R"j({"text":" кошка (cat) ","font":"Verdana","charset":1,"color":"#000000","bold":false,"italic":false,"size":9},)j"
+            R"j({"text":"2)","font":"Verdana","charset":1,"color":"#000000","bold":true,"italic":false,"size":9},)j"
+            R"j({"text":" tomcat","font":"Verdana","charset":1,"color":"#000000","bold":false,"italic":false,"size":9}]})j"
+            "\n");
+}
+
+TEST_F(Cli, JsonOfNothingFound) {
+  const CliResult r = Run({"--json", "q"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out,
+            R"j({"query":"q","key":"q","mode":1,"hint":"","history":[],"rows":[],"row":null,"head":[],"article":[]})j"
+            "\n");
+}
+
+TEST_F(Cli, BlankWordsRunNoSearch) {
+  const CliResult r = Run({"--json", "  ", ""});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find(R"j("query":"","key":"","mode":0)j"), std::string::npos) << r.out;
+}
+
+TEST_F(Cli, WordsAreJoinedAsTheSearchBoxJoinsThem) {
+  EXPECT_EQ(Run({"--list", " ice", "cream "}).out, "ice cream\n");
+  EXPECT_EQ(Run({"--list", "--", "--odd", "ice"}).status, 1);  // "--odd ice" is the text
+}
+
+TEST_F(Cli, ShortensAndRemembersLikeTheSearchBox) {
+  const CliResult r = Run({"--json", "dogma"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find(R"j("query":"dog","key":"dog","mode":1,"hint":"Found: 1","history":["dog"])j"),
+            std::string::npos)
+      << r.out;
+}
+
+TEST_F(Cli, ListAndOrderedSearch) {
+  EXPECT_EQ(Run({"--list", "кош"}).out, "кошка\n");
+  EXPECT_EQ(Run({"--list", "ёж"}).out, "ёж\n");
+  const CliResult r = Run({"--list", "--ordered", "ce"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "catalogue\ncat's-eye\nice cream\n");
+}
+
+TEST_F(Cli, RowMarkAndDark) {
+  const CliResult row = Run({"--json", "--row", "2", "cat"});
+  EXPECT_NE(row.out.find(R"j("row":2,"head":[{"text":"Cat's-eye")j"), std::string::npos) << row.out;
+  EXPECT_NE(row.out.find(R"j({"text":"gem","font":"Verdana","charset":1,"color":"#000000","bold":false,"italic":true)j"),
+            std::string::npos);
+
+  const CliResult mark = Run({"--json", "--mark", "КОШ", "cat"});
+  EXPECT_NE(mark.out.find(R"j("query":"cat")j"), std::string::npos);
+  EXPECT_NE(mark.out.find(R"j({"text":"кош","font":"Verdana","charset":1,"color":"#ff0000","bold":true)j"),
+            std::string::npos)
+      << mark.out;
+
+  const CliResult dark = Run({"--json", "--dark", "dog"});
+  EXPECT_NE(dark.out.find(R"j({"text":"n.","font":"Verdana","charset":1,"color":"#f24d4d")j"), std::string::npos)
+      << dark.out;
+  EXPECT_NE(dark.out.find(R"j("color":"#cecece")j"), std::string::npos);
+}
+
+TEST_F(Cli, PlainOutputWhenPiped) {
+  const CliResult r = Run({"dog"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "Found: 1\ndog\n\ndog\nn. 1) hound\n");
+  const std::string cat = Run({"cat"}).out;
+  EXPECT_EQ(cat.rfind("Found: 3\ncat\ncatalogue\nCat's-eye\n\ncat [kæt] \nn. 1) кошка (cat) 2) tomcat\n", 0), 0u)
+      << cat;
+}
+
+TEST_F(Cli, UsageErrorsAreOneLineAndStatusTwo) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--bogus", "cat"}, {"--json", "--list", "cat"}, {"--row", "x", "cat"},
+        {"--row", "-1", "cat"}, {"--row"}, {}, {"--json"}, {"--dark=1", "cat"}}) {
+    const CliResult r = Run(args);
+    EXPECT_EQ(r.status, 2) << testing::PrintToString(args);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind("trovik-cli: ", 0), 0u) << r.err;
+  }
+  const CliResult past = Run({"--row", "3", "cat"});
+  EXPECT_EQ(past.status, 2);
+  EXPECT_EQ(past.err, "trovik-cli: --row 3 is past the last row (3 found)\n");
+}
+
+TEST_F(Cli, UnreadableDictionariesAreStatusTwo) {
+  const std::string missing = (dir / "DICT" / "dict1.txts").string();
+  CliResult r = RunCli(dir, {"--dict", missing, "cat"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "trovik-cli: cannot read " + missing + ": No such file or directory\n");
+  r = RunCli(dir, {"--dict", dir.string(), "cat"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "trovik-cli: cannot read " + dir.string() + ": Is a directory\n");
+}
+
+TEST_F(Cli, OddFilesLoadAsDescribed) {
+  struct Case {
+    std::string bytes;
+    std::string word;
+    int status;
+    std::string list;
+  } cases[] = {
+      {"", "cat", 1, ""},
+      {"cat  a\rdog  b\r", "dog", 0, "dog\n"},                         // CR-only line ends
+      {std::string("cat  a\ndog\0  b\n", 15), "dog", 1, ""},           // NUL ends the content
+      {"  cat\ncat\ncat b\n", "cat", 1, ""},                            // no headwords
+      {"\xFF\xFE\x80  x\n", "\x80", 1, ""},                            // high bytes, unsorted key
+      {"a[b  ]]] `` \\\\ @ [ x\n", "a[", 0, "a[b\n"},                  // unbalanced markers
+  };
+  for (const auto& c : cases) {
+    Write(c.bytes);
+    const CliResult r = Run({"--list", c.word});
+    EXPECT_EQ(r.status, c.status) << c.word;
+    EXPECT_EQ(r.out, c.list) << c.word;
+    EXPECT_EQ(Run({c.word}).status, c.status);  // the entry renders without trouble
+  }
+}
+
+}  // namespace
+}  // namespace trovik
