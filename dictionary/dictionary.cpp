@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <algorithm>
 #include <new>
 
 namespace trovik {
@@ -13,7 +14,7 @@ namespace {
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
   std::vector<std::string_view> lines;
-  lines.reserve(text.size() / 64 + 1);
+  lines.reserve(text.size() / 100 + 16);
   const char* const begin = text.data();
   const char* const end = begin + text.size();
   const char* p = begin;
@@ -32,10 +33,16 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
       p = nextLf + 1;
     }
   }
+  if (lines.capacity() > lines.size() + lines.size() / 4) lines.shrink_to_fit();
   return lines;
 }
 
-std::string ReadWholeFile(const std::string& path) {
+struct Bytes {
+  std::unique_ptr<char[]> data;
+  std::size_t size = 0;
+};
+
+Bytes ReadWholeFile(const std::string& path) {
   const auto fail = [&](int err) {
     return FileError("cannot read " + path + ": " + std::strerror(err));
   };
@@ -48,18 +55,34 @@ std::string ReadWholeFile(const std::string& path) {
   struct stat st {};
   if (::fstat(fd, &st) != 0) throw fail(errno);
   if (S_ISDIR(st.st_mode)) throw fail(EISDIR);
-  std::string bytes;
+  // A regular file is read straight into a buffer of its size; anything else (or a file
+  // that grows meanwhile) in growing chunks until the end.
+  Bytes bytes;
+  std::size_t capacity = S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
   try {
-    if (S_ISREG(st.st_mode)) bytes.reserve(static_cast<std::size_t>(st.st_size));
-    char chunk[1 << 16];
+    bytes.data.reset(new char[capacity]);
     for (;;) {
-      const ssize_t n = ::read(fd, chunk, sizeof chunk);
+      // Once the buffer is full, read into a small probe first: a file of the size fstat
+      // gave then ends without a second, larger buffer.
+      char probe[1 << 12];
+      char* into = bytes.data.get() + bytes.size;
+      std::size_t room = capacity - bytes.size;
+      if (room == 0) into = probe, room = sizeof probe;
+      const ssize_t n = ::read(fd, into, room);
       if (n < 0) {
         if (errno == EINTR) continue;
         throw fail(errno);
       }
       if (n == 0) break;
-      bytes.append(chunk, static_cast<std::size_t>(n));
+      if (into == probe) {
+        const std::size_t grown = capacity + std::max<std::size_t>(capacity / 2, 1 << 16);
+        std::unique_ptr<char[]> larger(new char[grown]);
+        std::memcpy(larger.get(), bytes.data.get(), bytes.size);
+        std::memcpy(larger.get() + bytes.size, probe, static_cast<std::size_t>(n));
+        bytes.data = std::move(larger);
+        capacity = grown;
+      }
+      bytes.size += static_cast<std::size_t>(n);
     }
   } catch (const std::bad_alloc&) {
     throw fail(ENOMEM);
@@ -69,19 +92,24 @@ std::string ReadWholeFile(const std::string& path) {
 
 }  // namespace
 
-Dictionary::Dictionary() : text_(std::make_unique<const std::string>()) {}
+Dictionary::Dictionary() = default;
 
-Dictionary Dictionary::FromBytes(std::string bytes) {
-  if (const auto nul = bytes.find('\0'); nul != std::string::npos) bytes.resize(nul);
-  Dictionary d;
-  d.text_ = std::make_unique<const std::string>(std::move(bytes));
-  d.lines_ = SplitLines(*d.text_);
-  return d;
+Dictionary::Dictionary(std::unique_ptr<char[]> text, std::size_t size) : text_(std::move(text)) {
+  if (const void* nul = std::memchr(text_.get(), '\0', size))
+    size = static_cast<std::size_t>(static_cast<const char*>(nul) - text_.get());
+  lines_ = SplitLines(std::string_view(text_.get(), size));
+}
+
+Dictionary Dictionary::FromBytes(std::string_view bytes) {
+  std::unique_ptr<char[]> text(new char[bytes.size()]);
+  if (!bytes.empty()) std::memcpy(text.get(), bytes.data(), bytes.size());
+  return Dictionary(std::move(text), bytes.size());
 }
 
 Dictionary Dictionary::Load(const std::string& path) {
+  Bytes bytes = ReadWholeFile(path);
   try {
-    return FromBytes(ReadWholeFile(path));
+    return Dictionary(std::move(bytes.data), bytes.size);
   } catch (const std::bad_alloc&) {
     throw FileError("cannot read " + path + ": " + std::strerror(ENOMEM));
   }

@@ -23,7 +23,7 @@ class Dictionary {
   Dictionary();
 
   /// Splits text already in memory.
-  static Dictionary FromBytes(std::string bytes);
+  static Dictionary FromBytes(std::string_view bytes);
 
   /// Reads a whole file in one piece and splits it; throws FileError when the file
   /// cannot be opened or read (missing, a directory, no permission, out of memory).
@@ -34,7 +34,9 @@ class Dictionary {
   std::string_view operator[](std::size_t i) const { return lines_[i]; }
 
  private:
-  std::unique_ptr<const std::string> text_;  // on the heap, so moves keep the views valid
+  Dictionary(std::unique_ptr<char[]> text, std::size_t size);
+
+  std::unique_ptr<char[]> text_;  // the file's bytes; on the heap, so moves keep the views valid
   std::vector<std::string_view> lines_;
 };
 

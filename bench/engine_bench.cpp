@@ -1,0 +1,112 @@
+// Speed and memory of the engine's hot paths on generated dictionaries.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "engine.h"
+#include "generated_dictionary.h"
+
+namespace trovik::bench {
+namespace {
+
+const std::string& Text(std::size_t lines) {
+  static std::map<std::size_t, std::string> cache;
+  auto& text = cache[lines];
+  if (text.empty()) text = GenerateDictionary(lines);
+  return text;
+}
+
+std::string FileOf(std::size_t lines) {
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            ("trovik-bench-" + std::to_string(::getpid()) + "-" + std::to_string(lines)))
+                               .string();
+  if (!std::filesystem::exists(path)) std::ofstream(path, std::ios::binary) << Text(lines);
+  return path;
+}
+
+void LoadAndSplit(benchmark::State& state) {
+  const std::size_t lines = static_cast<std::size_t>(state.range(0));
+  const std::string path = FileOf(lines);
+  const auto heap = [] {
+    const auto m = mallinfo2();
+    return static_cast<double>(m.uordblks + m.hblkhd);  // small blocks and mmapped ones
+  };
+  double overhead = 0;
+  for (auto _ : state) {
+    const double before = heap();
+    Dictionary d = Dictionary::Load(path);
+    overhead = heap() - before - static_cast<double>(Text(lines).size());
+    benchmark::DoNotOptimize(d.size());
+  }
+  state.counters["bytes"] = static_cast<double>(Text(lines).size());
+  state.counters["overhead_bytes"] = overhead;
+  std::filesystem::remove(path);
+}
+BENCHMARK(LoadAndSplit)->Arg(46000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// The middle line's headword, a key that finds a run of one or a few lines.
+std::string MiddleKey(const Dictionary& d) { return std::string(Headword(d[d.size() / 2])); }
+
+void PrefixLookupWarm(benchmark::State& state) {
+  Engine e;
+  e.SetDictionary(Dictionary::FromBytes(Text(static_cast<std::size_t>(state.range(0)))));
+  e.SetSearchText(MiddleKey(e.dictionary()));
+  for (auto _ : state) {
+    e.ResetQueryMode();
+    e.PrefixLookup(false);
+    benchmark::DoNotOptimize(e.ResultLines().data());
+  }
+  state.counters["rows"] = static_cast<double>(e.ResultLines().size());
+}
+BENCHMARK(PrefixLookupWarm)->Arg(46000)->Arg(1000000)->Unit(benchmark::kNanosecond);
+
+void RunSearchOfOneLetter(benchmark::State& state) {  // Enter on "s": list of ~1/26 of all lines
+  Engine e;
+  e.SetDictionary(Dictionary::FromBytes(Text(46000)));
+  e.SetSearchText("s");
+  for (auto _ : state) {
+    e.ResetQueryMode();
+    e.RunSearch();
+    e.PaintSelectedRow();
+  }
+  state.counters["rows"] = static_cast<double>(e.ResultLines().size());
+}
+BENCHMARK(RunSearchOfOneLetter)->Unit(benchmark::kMicrosecond);
+
+void OrderedCharsSearch(benchmark::State& state) {
+  Engine e;
+  e.SetDictionary(Dictionary::FromBytes(Text(static_cast<std::size_t>(state.range(0)))));
+  e.SetSearchText("abc");
+  for (auto _ : state) {
+    e.ResetQueryMode();
+    e.OrderedCharsSearch();
+  }
+  state.counters["rows"] = static_cast<double>(e.ResultLines().size());
+}
+BENCHMARK(OrderedCharsSearch)->Arg(46000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+void ShowEntryOf10000Characters(benchmark::State& state) {
+  std::string line = "headword  [h\x80\x8Aw\x83:d] ";
+  for (int sense = 1; line.size() < 10040; ++sense)
+    line += "_n. " + std::to_string(sense) + ") \xEA\xEE\xF8\xEA\xE0 {cat} `bold` \\it\\ @acc@ |";
+  Engine e;
+  e.SetDictionary(Dictionary::FromBytes(line));
+  e.SetSearchText("headword");
+  e.RunSearch();
+  for (auto _ : state) {
+    e.ShowEntry(0);
+    benchmark::DoNotOptimize(e.PaneRuns(Pane::Article).data());
+  }
+  state.counters["runs"] = static_cast<double>(e.PaneRuns(Pane::Article).size());
+}
+BENCHMARK(ShowEntryOf10000Characters)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace trovik::bench
+
+BENCHMARK_MAIN();
