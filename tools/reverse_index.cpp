@@ -102,7 +102,7 @@ void ReverseIndex::Add(std::string_view headword, const std::vector<Block>& bloc
   headwords_.emplace_back(headword);
   for (TranslationItem& item : TranslationItems(blocks)) {
     auto [it, fresh] = items_.try_emplace(std::move(item.text));
-    if (fresh) order_.push_back(&it->first);
+    if (fresh) order_.push_back(&*it);
     it->second.push_back({item.sense, item.position, entry});
   }
 }
@@ -111,8 +111,9 @@ std::vector<std::string> ReverseIndex::Lines(std::size_t& yoLines) const {
   std::vector<std::string> lines;
   lines.reserve(order_.size() + order_.size() / 8);
   yoLines = 0;
-  for (const std::string* item : order_) {
-    std::vector<Hit> hits = items_.at(*item);
+  for (const Items::value_type* entry : order_) {
+    const std::string* item = &entry->first;
+    std::vector<Hit> hits = entry->second;
     // The first two translations of a sense count alike ("кот; кошка"), and among equals
     // the shorter headword, usually the plainer word, comes first: cat before pussycat.
     auto rank = [this](const Hit& h) {

@@ -46,8 +46,9 @@ class ReverseIndex {
     std::size_t entry;
   };
   std::vector<std::string> headwords_;  // by entry order
-  std::unordered_map<std::string, std::vector<Hit>> items_;
-  std::vector<const std::string*> order_;  // items in first-seen order, for a stable result
+  using Items = std::unordered_map<std::string, std::vector<Hit>>;
+  Items items_ = Items(1 << 17);
+  std::vector<const Items::value_type*> order_;  // items in first-seen order, for a stable result
 };
 
 }  // namespace trovik
