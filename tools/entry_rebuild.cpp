@@ -185,6 +185,12 @@ std::string ArticleToCp1251(std::string_view text, FixCounts& fixes, bool transc
       pos = SkipTex(text, pos, out);
       continue;
     }
+    if (static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x80 && c != '[' && c != ']' &&
+        c != '|' && c != '`' && c != '@') {
+      out += c;  // plain ASCII, the bulk of the text
+      ++pos;
+      continue;
+    }
     const char32_t cp = DecodeUtf8(text, pos);
     switch (cp) {
       case U'[': ++fixes.reservedRewritten; out += '('; continue;
