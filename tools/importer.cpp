@@ -1,0 +1,192 @@
+#include "importer.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+
+#include "entry_rebuild.h"
+#include "file_error.h"
+#include "output_check.h"
+#include "reverse_index.h"
+#include "text_rules.h"
+
+namespace trovik {
+namespace {
+
+enum class EntryKind { Header, Label, Abbreviation, Real };
+
+EntryKind KindOf(const DictdEntry& e) {
+  if (e.word.rfind("00-database", 0) == 0 || e.word.rfind("00database", 0) == 0) return EntryKind::Header;
+  if (e.word[0] == '_') return EntryKind::Label;
+  if (static_cast<unsigned char>(e.word[0]) >= 0x80) return EntryKind::Abbreviation;  // "тж.", "гл. обр."
+  return EntryKind::Real;
+}
+
+// "_n.\n   noun существительное\n" -> "_n.  noun существительное".
+std::string SideLine(const DictdEntry& e, FixCounts& scratch) {
+  const std::size_t eol = e.body.find('\n');
+  const std::string_view head = Trim(std::string_view(e.body).substr(0, eol));
+  const std::string_view rest = eol == std::string::npos ? std::string_view{} : std::string_view(e.body).substr(eol + 1);
+  return ArticleToCp1251(head, scratch, false) + "  " + ArticleToCp1251(rest, scratch, false);
+}
+
+// What a correct line must still hold of its source entry.
+std::vector<std::string> LostWords(const DictdEntry& e, const std::string& line) {
+  FixCounts scratch;
+  const std::size_t eol = e.body.find('\n');
+  if (eol == std::string::npos) return {};
+  const std::string source = ArticleToCp1251(std::string_view(e.body).substr(eol + 1), scratch);
+  return MissingFromLine(line, WordsOf(source), TranscriptionsOf(source));
+}
+
+void SortByKey(std::vector<std::string>& lines) {
+  std::vector<std::pair<std::string, std::string>> keyed;
+  keyed.reserve(lines.size());
+  for (std::string& line : lines) keyed.emplace_back(NormalizeKey(Headword(line)), std::move(line));
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 0; i < lines.size(); ++i) lines[i] = std::move(keyed[i].second);
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::size_t size = 0;
+  for (const auto& l : lines) size += l.size() + 1;
+  std::string bytes;
+  bytes.reserve(size);
+  for (const auto& l : lines) {
+    bytes += l;
+    bytes += '\n';
+  }
+  return bytes;
+}
+
+}  // namespace
+
+ImportResult BuildDictionary(const std::vector<DictdEntry>& entries) {
+  ImportResult result;
+  ImportReport& report = result.report;
+  report.indexEntries = entries.size();
+  std::vector<std::string> problems;
+  auto problem = [&](const std::string& headword, const std::string& what) {
+    if (problems.size() < 10) problems.push_back("\"" + headword + "\": " + what);
+    else if (problems.size() == 10) problems.emplace_back("...");
+  };
+
+  ReverseIndex reverse;
+  std::vector<std::string>& lines = result.lines;
+  lines.reserve(entries.size() * 3);
+  for (const DictdEntry& e : entries) {
+    switch (KindOf(e)) {
+      case EntryKind::Header: ++report.headers; continue;
+      case EntryKind::Label: ++report.labels; result.labelLines.push_back(SideLine(e, report.fixes)); continue;
+      case EntryKind::Abbreviation:
+        ++report.abbreviations;
+        result.labelLines.push_back(SideLine(e, report.fixes));
+        continue;
+      case EntryKind::Real: break;
+    }
+    RebuiltEntry rebuilt = RebuildEntry(e.body, report.fixes);
+    if (rebuilt.headword.empty()) {
+      problem(e.word, "the article has no headword");
+      continue;
+    }
+    for (const std::string& p : LineFormProblems(rebuilt.line)) problem(e.word, p);
+    for (const std::string& lost : LostWords(e, rebuilt.line)) problem(e.word, "lost " + lost);
+    reverse.Add(rebuilt.headword, rebuilt.blocks);
+    lines.push_back(std::move(rebuilt.line));
+  }
+  report.englishLines = lines.size();
+
+  std::vector<std::string> russian = reverse.Lines(report.yoLines);
+  report.russianLines = russian.size();
+  for (std::string& line : russian) {
+    for (const std::string& p : LineFormProblems(line)) problem(std::string(Headword(line)), p);
+    lines.push_back(std::move(line));
+  }
+
+  SortByKey(lines);
+  SortByKey(result.labelLines);
+  if (const std::size_t bad = FirstOutOfOrder(lines); bad < lines.size())
+    problem(std::string(Headword(lines[bad])), "out of order");
+
+  if (!problems.empty()) {
+    std::string message = "the rebuilt dictionary failed its checks, nothing written:";
+    for (const std::string& p : problems) message += "\n  " + p;
+    throw FileError(message);
+  }
+  report.bytes = 0;
+  for (const auto& l : lines) report.bytes += l.size() + 1;
+  return result;
+}
+
+void WriteFileAtomically(const std::string& path, const std::string& bytes) {
+  namespace fs = std::filesystem;
+  const fs::path target(path);
+  std::error_code ec;
+  if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+  std::string temp = path + ".XXXXXX";
+  const int fd = mkstemp(temp.data());
+  if (fd < 0) throw FileError("cannot write " + path + ": " + std::strerror(errno));
+  const char* p = bytes.data();
+  std::size_t left = bytes.size();
+  int err = 0;
+  while (left > 0) {
+    const ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      err = errno;
+      break;
+    }
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  if (err == 0 && ::fchmod(fd, 0644) != 0) err = errno;
+  if (err == 0 && ::fsync(fd) != 0) err = errno;
+  if (::close(fd) != 0 && err == 0) err = errno;
+  if (err == 0 && std::rename(temp.c_str(), path.c_str()) != 0) err = errno;
+  if (err != 0) {
+    std::remove(temp.c_str());
+    throw FileError("cannot write " + path + ": " + std::strerror(err));
+  }
+}
+
+std::string LabelsPathFor(const std::string& output) {
+  return (std::filesystem::path(output).parent_path() / "labels.txts").string();
+}
+
+ImportReport ImportDictd(const std::string& base, const std::string& output) {
+  const auto start = std::chrono::steady_clock::now();
+  ImportResult result = BuildDictionary(ReadDictd(base));
+  WriteFileAtomically(LabelsPathFor(output), Joined(result.labelLines));
+  WriteFileAtomically(output, Joined(result.lines));
+  result.report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return result.report;
+}
+
+std::string FormatReport(const ImportReport& r, const std::string& output) {
+  const FixCounts& f = r.fixes;
+  std::ostringstream out;
+  out << "read " << r.indexEntries << " entries; skipped " << r.headers << " headers, " << r.labels << " labels and "
+      << r.abbreviations << " abbreviations (kept in " << LabelsPathFor(output) << ")\n";
+  out << "fixed: " << f.gluedNumbers << " glued numbers, " << f.hyphensRejoined << " wrapped hyphenated words rejoined, "
+      << f.reservedRewritten << " reserved characters rewritten, " << f.spaceRunsCollapsed << " runs of spaces collapsed, "
+      << f.strayDigitsRemoved << " stray digits removed from headwords, " << f.transcriptionsCopied
+      << " first transcriptions copied to the headword\n";
+  if (f.unencodable > 0) out << "warning: " << f.unencodable << " characters had no Windows-1251 or phonetic code and became \"?\"\n";
+  out << "checked: headword gaps, markers, brackets, order, every word and transcription kept\n";
+  out << "wrote " << output << ": " << r.englishLines << " English + " << r.russianLines << " Russian lines ("
+      << r.yoLines << " of them \"е\" spellings) = " << r.englishLines + r.russianLines << " lines, " << r.bytes
+      << " bytes in ";
+  out.precision(2);
+  out << std::fixed << r.seconds << " s\n";
+  return out.str();
+}
+
+}  // namespace trovik
