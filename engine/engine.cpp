@@ -24,6 +24,25 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
                     [](char x, char y) { return LowerCp1251(x) == LowerCp1251(y); });
 }
 
+// NormalizeKey(head) compared with the key: 0 when it begins with the key, else the sign
+// of the byte-wise comparison. Up to 5001 characters every "-" and "'" falls within
+// NormalizeKey's window, so short headwords are compared in place, without a copy.
+int CompareHeadToKey(std::string_view head, std::string_view key) {
+  if (head.size() > kWindow) {
+    const std::string h = NormalizeKey(head);
+    return h.starts_with(key) ? 0 : std::string_view(h).compare(key);
+  }
+  std::size_t k = 0;
+  for (char c : head) {
+    if (c == '-' || c == '\'') continue;
+    if (k == key.size()) return 0;
+    const auto a = static_cast<unsigned char>(LowerCp1251(c)), b = static_cast<unsigned char>(key[k]);
+    if (a != b) return a < b ? -1 : 1;
+    ++k;
+  }
+  return k == key.size() ? 0 : -1;  // a proper prefix of the key sorts first
+}
+
 // Whether the key's characters occur in `head` (lower-cased on the fly) in order, each
 // sought in the 5001 characters after the previous match.
 bool HoldsInOrder(std::string_view head, std::string_view key) {
@@ -110,7 +129,7 @@ bool Engine::PrepareQuery(int mode, std::string& key) {
 
 bool Engine::MatchesKey(std::string_view line, std::string_view key) const {
   const std::string_view head = Headword(line);
-  return !head.empty() && NormalizeKey(head).starts_with(key);
+  return !head.empty() && CompareHeadToKey(head, key) == 0;
 }
 
 void Engine::PrefixLookup(bool ForceHistory) {
@@ -126,12 +145,12 @@ void Engine::PrefixLookup(bool ForceHistory) {
       lo = mid + 1;
       continue;
     }
-    const std::string h = NormalizeKey(head);
-    if (h.starts_with(key)) {
+    const int order = CompareHeadToKey(head, key);
+    if (order == 0) {
       found = mid;
       break;
     }
-    if (std::string_view(h) > std::string_view(key))
+    if (order > 0)
       hi = mid - 1;
     else
       lo = mid + 1;

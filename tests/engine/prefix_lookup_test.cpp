@@ -169,6 +169,19 @@ TEST(PrefixLookupEdges, AnUnsortedFileFindsOnlyWhatTheBinarySearchReaches) {
   EXPECT_TRUE(engine.ResultLines().empty());
 }
 
+TEST(PrefixLookupEdges, LongHeadwordsKeepADashBeyondTheNormalisingWindow) {
+  // NormalizeKey removes only the dashes within 5001 characters of the previous one.
+  const std::string head = "x-" + std::string(6000, 'a') + "-b";
+  Engine engine;
+  engine.SetDictionary(Dictionary::FromBytes(head + "  entry\n"));
+  engine.SetSearchText("x" + std::string(6000, 'a') + "-b");  // its own dash is kept too
+  engine.RunSearch();
+  EXPECT_EQ(engine.ResultLines(), std::vector<std::int32_t>{0});
+  engine.SetSearchText("x" + std::string(6000, 'a') + "b");
+  engine.RunSearch();
+  EXPECT_EQ(engine.SearchText(), "x" + std::string(6000, 'a'));  // found only after shortening
+}
+
 TEST(PrefixLookupEdges, MatchingLinesAtTheStartAreListedEvenWhenNotFound) {
   // The walk starts at line 0 when the binary search found nothing; no history then.
   Engine engine;
