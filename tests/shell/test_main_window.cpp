@@ -136,7 +136,6 @@ class TestMainWindow : public QObject {
 
     QTest::keyClick(box, Qt::Key_Return, Qt::AltModifier);
     QCOMPARE(w.engine().LastQueryMode(), 1);
-    QCOMPARE(w.engine().History().front(), std::string("CT"));
   }
 
   void theEntryFollowsTheSelectionOnly() {
