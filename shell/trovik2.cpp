@@ -15,7 +15,6 @@
 
 #include "application.h"
 #include "busy_notice.h"
-#include "clipboard_word.h"
 #include "engine_adapter.h"
 #include "ini_file.h"
 #include "load_failure_dialog.h"

@@ -85,6 +85,13 @@ class TestMainWindow : public QObject {
     QVERIFY(h.window->isActiveWindow());
     QCOMPARE(SearchBox(h), QString("ca"));
     QCOMPARE(Rows(h), (QStringList{"cat", "catalogue"}));
+
+    // Words handed over by a second copy become the command line.
+    h.window->TakeCommandLine({"dog"});
+    QCOMPARE(Rows(h), QStringList{"dog"});
+    SetSearchBox(h, "cat");
+    h.Reactivate();
+    QCOMPARE(SearchBox(h), QString("dog"));
     Q_UNUSED(w);
   }
 
