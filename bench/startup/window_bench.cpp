@@ -1,0 +1,45 @@
+// Times the window's own work with a large dictionary: the first activation's start-up
+// work, and Enter in the search box until the list is filled and the entry shown.
+// Usage: trovik-window-bench DATA_DIR [ROUNDS]   (prints medians in milliseconds)
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "trovik2.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (argc < 2) return 2;
+  const int rounds = argc > 2 ? std::atoi(argv[2]) : 101;
+  QTemporaryDir settings;
+  trovik::TTrovik2 window({{argv[1], settings.path() + "/trovik.ini"}, {}, [] { return std::string(); }});
+
+  QElapsedTimer timer;
+  window.show();
+  timer.start();
+  window.activateWindow();
+  while (!window.StartupDone()) QApplication::processEvents();
+  const double startup = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+
+  auto* box = window.findChild<QComboBox*>("EditSeek");
+  const char* queries[] = {"ab", "mop", "qu", "st", "zeb", "k", "lin", "tr"};
+  std::vector<double> times;
+  for (int i = 0; i < rounds; ++i) {
+    box->setEditText(queries[i % 8]);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    timer.start();
+    QApplication::sendEvent(box, &enter);
+    QApplication::processEvents();  // the list's and the panes' painting
+    times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    if (window.engine().LastShownRow() != 0) return 1;
+  }
+  std::nth_element(times.begin(), times.begin() + rounds / 2, times.end());
+  std::printf("start-up work %.2f ms; Enter -> entry median %.3f ms over %d searches\n", startup,
+              times[static_cast<std::size_t>(rounds / 2)], rounds);
+  return 0;
+}

@@ -1,0 +1,104 @@
+// The keyboard commands and the view options they switch: font enlargement, the colour
+// scheme and clipboard mode.
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QUrl>
+
+#include "openers.h"
+#include "qt_text.h"
+#include "result_list.h"
+#include "trovik2.h"
+#include "wrapping.h"
+
+namespace trovik {
+
+void TTrovik2::StringGrid1KeyDown(int& key, Qt::KeyboardModifiers shift) {
+  if (key == kKeyEscape) close();  // the key still goes on
+  if (key == kKeyF7) EditSeek->setFocus();
+  // The help file beside the program's data; F1 shows nothing when it cannot be opened.
+  if (key == kKeyF1) QDesktopServices::openUrl(QUrl::fromLocalFile(HelpFilePath()));
+  if (!shift.testFlag(Qt::ControlModifier)) return;
+
+  SizeInc_ = 0;
+  const int d = WrapSub(ListFontSize_, BaseFontSize_);
+  if (key == kKeypadPlus && d < 8) {
+    key = kNoKey;
+    SizeInc_ += 1;
+  }
+  if (key == kKeypadMinus && d > -4) {
+    key = kNoKey;
+    SizeInc_ -= 1;
+  }
+  if (key == kKeyB) {
+    DarkBg_ = DarkBg_ == 0 ? 1 : 0;
+    ApplyColorScheme();
+    StringGrid1->repaint();
+    EditSeek->repaint();
+    RxRichEdit1->repaint();
+    RxRichEdit2->repaint();
+  }
+  if (key == kKeypadStar) {
+    ClipBrd_ = ClipBrd_ == 0 ? 1 : 0;
+    UpdateCaption();
+    if (ClipBrd_ != 0) EditSeekEnter();
+    key = kNoKey;
+  }
+  ApplySizeIncrement();
+}
+
+void TTrovik2::ApplySizeIncrement() {
+  if (SizeInc_ == 0) return;
+  ListFontSize_ = WrapAdd(ListFontSize_, SizeInc_);
+  StringGrid1->setFont(DesignFont("Verdana", ListFontSize_, false));
+  ArticleFontSize_ = WrapAdd(ArticleFontSize_, SizeInc_);
+  RxRichEdit1->setFont(DesignFont("MS Sans Serif", ArticleFontSize_, false));
+  HeadFontSize_ = WrapAdd(HeadFontSize_, SizeInc_);
+  RxRichEdit2->setFont(DesignFont("Arial", HeadFontSize_, true));
+  // The next entry shown renders from the new sizes; the text shown now stays.
+  engine_.SetPaneStyle(Pane::Head, {HeadFontSize_, true});
+  engine_.SetPaneStyle(Pane::Article, {ArticleFontSize_, false});
+
+  SetPanel3Height(WrapAdd(Panel3Height_, SizeInc_));
+
+  // The search box's height follows its font, from its designed 22 pixels.
+  const int designHint = EditSeek->sizeHint().height();
+  EditFontSize_ = WrapAdd(EditFontSize_, SizeInc_);
+  EditSeek->setFont(DesignFont("Verdana", EditFontSize_, false));
+  EditSeek->resize(EditSeek->width(), std::max(1, EditSeek->height() + EditSeek->sizeHint().height() - designHint));
+  for (QWidget* control : {static_cast<QWidget*>(EditSeek), static_cast<QWidget*>(Button2),
+                           static_cast<QWidget*>(Button3)})
+    control->move(control->x(), WrapSub(Panel3Height_, control->height()) / 2);
+
+  const int d = WrapSub(ListFontSize_, BaseFontSize_);
+  StringGrid1->SetRowHeight(std::clamp(WrapAdd(BaseRowHeight_, WrapMul(2, d) / 3), 1, 1000));
+}
+
+void TTrovik2::ApplyColorScheme() {
+  const ColorScheme colors = DarkBg_ != 0 ? ColorScheme::Dark() : ColorScheme::Light();
+  engine_.SetColorScheme(colors);
+  const QColor text = ToQColor(colors.TextColor), back = ToQColor(colors.BackColor);
+  const auto paint = [&](QWidget* control, bool withText) {
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Window, back);
+    palette.setColor(QPalette::Base, back);
+    if (withText) {
+      palette.setColor(QPalette::Text, text);
+      palette.setColor(QPalette::WindowText, text);
+    }
+    control->setPalette(palette);
+  };
+  paint(StringGrid1, true);
+  for (QWidget* panel : {Panel1, Panel2, Panel3, Panel4, Panel5, Panel6}) paint(panel, false);
+  paint(this, false);
+  paint(EditSeek, true);
+  paint(RxRichEdit1, true);
+  paint(RxRichEdit2, true);
+}
+
+void TTrovik2::UpdateCaption() {
+  setWindowTitle(ClipBrd_ != 0 ? "Trovik 1.3 (clipboard)" : "Trovik 1.3");
+}
+
+}  // namespace trovik

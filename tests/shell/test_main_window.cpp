@@ -1,0 +1,414 @@
+// The real main window, driven by key and mouse events: searches, the entry, keyboard
+// commands, colour schemes, geometry and the settings file.
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTextEdit>
+
+#include "application.h"
+#include "qt_text.h"
+#include "window_harness.h"
+
+using namespace trovik;
+
+namespace {
+
+constexpr auto kCtrlKeypad = Qt::ControlModifier | Qt::KeypadModifier;
+
+const QString kSample =
+    "[MAIN]\nLeft=521\nTop=126\nWidth=422\nHeight=307\nPanelHeight=50\nPanelWidth=208\n"
+    "SizeInc=0\nClipBrd=1\nDarkBg=0\n";
+
+QStringList Rows(const WindowHarness& h) {
+  QStringList rows;
+  const Engine& e = h.window->engine();
+  for (int r = 0; r < e.RowCount(); ++r) rows << ToQString(e.RowText(r));
+  return rows;
+}
+
+QString SearchBox(const WindowHarness& h) { return h.Find<QComboBox>("EditSeek")->currentText(); }
+
+void SetSearchBox(const WindowHarness& h, const QString& text) {
+  h.Find<QComboBox>("EditSeek")->setEditText(text);
+}
+
+}  // namespace
+
+class TestMainWindow : public QObject {
+  Q_OBJECT
+ private slots:
+  void startsAsDesignedAndWritesTheSampleSettings() {
+    WindowHarness h;
+    TTrovik2& w = h.Start();
+    QCOMPARE(w.windowTitle(), QString("Trovik 1.3 (clipboard)"));
+    QVERIFY(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(w.size(), QSize(422, 307));
+    QCOMPARE(h.Find<QPushButton>("Button3")->text(), QString(">"));
+    QCOMPARE(h.Find<QPushButton>("Button2")->toolTip(), QString("Search by characters\ngoing in order: Ctrl+Enter"));
+    QCOMPARE(h.Find<QPushButton>("Button3")->toolTip(), QString("Search from clipboard\nif anyhow changed"));
+    QStringList items;
+    for (QAction* a : h.Find<QMenu>("PopupMenu1")->actions()) items << (a->isSeparator() ? "-" : a->text());
+    QCOMPARE(items, (QStringList{"Find", "Find in item", "Copy", "-", "Help"}));
+    for (const char* name : {"Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Panel6", "Splitter1",
+                             "Splitter2", "RxRichEdit1", "RxRichEdit2", "StringGrid1"})
+      QVERIFY2(h.Find<QWidget>(name), name);
+    QCOMPARE(h.Find<QWidget>("Panel1")->width(), 208);
+    QCOMPARE(h.Find<QWidget>("Panel3")->height(), 37);
+    QCOMPARE(h.Find<QWidget>("Panel5")->height(), 50);
+    QCOMPARE(Rows(h), QStringList{""});  // an empty list still shows one row
+    QCOMPARE(h.Find<QTableView>("StringGrid1")->palette().color(QPalette::Base), QColor(252, 253, 238));
+    QVERIFY(w.close());
+    QCOMPARE(h.IniText(), kSample);
+  }
+
+  void commandLineWordsAreSearchedAtEveryActivation() {
+    WindowHarness h;
+    TTrovik2& w = h.Start({" ice", "cream "});
+    QCOMPARE(SearchBox(h), QString("ice cream"));
+    QCOMPARE(Rows(h), QStringList{"ice cream"});
+
+    h.Start({"ca"});
+    QCOMPARE(Rows(h), (QStringList{"cat", "catalogue"}));
+    QCOMPARE(h.Find<QTableView>("StringGrid1")->toolTip(), QString("Found: 2"));
+    QVERIFY(h.Find<QTextEdit>("RxRichEdit2")->toPlainText().contains("cat"));
+
+    SetSearchBox(h, "dog");
+    QTest::keyClick(h.Find<QComboBox>("EditSeek"), Qt::Key_Return);
+    QCOMPARE(Rows(h), QStringList{"dog"});
+    h.Reactivate();
+    QVERIFY(h.window->isActiveWindow());
+    QCOMPARE(SearchBox(h), QString("ca"));
+    QCOMPARE(Rows(h), (QStringList{"cat", "catalogue"}));
+
+    // Words handed over by a second copy become the command line.
+    h.window->TakeCommandLine({"dog"});
+    QCOMPARE(Rows(h), QStringList{"dog"});
+    SetSearchBox(h, "cat");
+    h.Reactivate();
+    QCOMPARE(SearchBox(h), QString("dog"));
+    Q_UNUSED(w);
+  }
+
+  void clipboardWordsAreLookedUpOnce() {
+    WindowHarness h;
+    h.clipboardWord = "dog";
+    TTrovik2& w = h.Start();
+    QCOMPARE(Rows(h), QStringList{"dog"});
+    QCOMPARE(w.LastClipboardText(), std::string("dog"));
+
+    // After an accepted word, activations look nothing up, even for a new word.
+    SetSearchBox(h, "cat");
+    QTest::keyClick(h.Find<QComboBox>("EditSeek"), Qt::Key_Return);
+    h.clipboardWord = "apple";
+    h.Reactivate();
+    QCOMPARE(Rows(h), (QStringList{"cat", "catalogue"}));
+
+    // ">" takes the new word; the same word again only repeats the box's search.
+    QTest::mouseClick(h.Find<QPushButton>("Button3"), Qt::LeftButton);
+    QCOMPARE(Rows(h), QStringList{"apple"});
+    SetSearchBox(h, "banana");
+    QTest::mouseDClick(h.Find<QComboBox>("EditSeek")->lineEdit(), Qt::LeftButton);
+    QCOMPARE(Rows(h), QStringList{"banana"});
+
+    h.clipboardWord = std::string(50, 'a');
+    QVERIFY(!w.SearchClipboard());
+    h.clipboardWord = std::string(49, 'a');
+    QVERIFY(w.SearchClipboard());
+    QTest::keyClick(h.Find<QComboBox>("EditSeek"), Qt::Key_Asterisk, kCtrlKeypad);  // mode off
+    h.clipboardWord = "dog";
+    QVERIFY(!w.SearchClipboard());
+  }
+
+  void enterRunsThePrefixOrTheOrderedSearch() {
+    WindowHarness h;
+    TTrovik2& w = h.Start();
+    QComboBox* box = h.Find<QComboBox>("EditSeek");
+    WindowHarness::Type(box, QString::fromUtf8("кош"));
+    QCOMPARE(SearchBox(h), QString::fromUtf8("кош"));
+    QTest::keyClick(box, Qt::Key_Return, Qt::ShiftModifier);
+    QCOMPARE(Rows(h), QStringList{QString::fromUtf8("кошка")});
+    QCOMPARE(w.engine().LastQueryMode(), 1);
+
+    SetSearchBox(h, "CT");
+    QTest::keyClick(box, Qt::Key_Enter, Qt::ControlModifier | Qt::ShiftModifier | Qt::KeypadModifier);
+    QCOMPARE(Rows(h), (QStringList{"apricot", "cat", "catalogue"}));
+    QCOMPARE(w.engine().LastQueryMode(), 2);
+    QVERIFY(h.Find<QPushButton>("Button2")->isVisible());  // visible again after the scan
+
+    QTest::keyClick(box, Qt::Key_Return, Qt::AltModifier);
+    QCOMPARE(w.engine().LastQueryMode(), 1);
+  }
+
+  void theEntryFollowsTheSelectionOnly() {
+    WindowHarness h;
+    TTrovik2& w = h.Start({"ca"});
+    auto* list = h.Find<QTableView>("StringGrid1");
+    auto* head = h.Find<QTextEdit>("RxRichEdit2");
+    QVERIFY(head->toPlainText().startsWith("cat"));
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(w.engine().LastShownRow(), 1);
+    QVERIFY(head->toPlainText().startsWith("catalogue"));
+
+    // The selected row is painted in its fixed highlight.
+    const QImage image = list->viewport()->grab().toImage();
+    QCOMPARE(image.pixelColor(list->columnViewportPosition(0) + 1, list->rowViewportPosition(1) + 2),
+             QColor(0xCB, 0xFE, 0xD9));
+
+    // Repaints, resizes and scheme switches leave the panes as they are.
+    head->append("mark");
+    list->repaint();
+    QTest::keyClick(list, Qt::Key_B, Qt::ControlModifier);
+    w.resize(500, 400);
+    QCoreApplication::processEvents();
+    QVERIFY(head->toPlainText().endsWith("mark"));
+  }
+
+  void typedLettersJumpInTheList() {
+    WindowHarness h;
+    h.Start();
+    SetSearchBox(h, "a");
+    QTest::keyClick(h.Find<QComboBox>("EditSeek"), Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(Rows(h).mid(0, 3), (QStringList{"apple", "apricot", "banana"}));
+    auto* list = h.Find<QTableView>("StringGrid1");
+    const Engine& e = h.window->engine();
+    WindowHarness::Type(list, "b");
+    QCOMPARE(e.SelectedRow(), 2);
+    WindowHarness::Type(list, QString::fromUtf8("ф"));  // the A key in the Russian layout
+    QCOMPARE(e.SelectedRow(), 1);                       // row 0 is never the target
+    WindowHarness::Type(list, "(\"");
+    QCOMPARE(e.SelectedRow(), 1);
+    QVERIFY(h.Find<QTextEdit>("RxRichEdit2")->toPlainText().startsWith("apricot"));
+  }
+
+  void fontsGrowAndShrinkWithinTheirLimits() {
+    WindowHarness h;
+    TTrovik2& w = h.Start();
+    auto* list = h.Find<QTableView>("StringGrid1");
+    QTest::keyClick(list, Qt::Key_Plus, kCtrlKeypad);
+    QCOMPARE(w.ListFontSize(), 10);
+    QCOMPARE(w.EditFontSize(), 10);
+    QCOMPARE(w.ArticleFontSize(), 10);
+    QCOMPARE(w.HeadFontSize(), 13);
+    QCOMPARE(h.Find<QFrame>("Panel3")->height(), 38);
+    QCOMPARE(list->verticalHeader()->defaultSectionSize(), 24);
+    QCOMPARE(w.engine().GetPaneStyle(Pane::Article).fontSize, 10);
+    QTest::keyClick(list, Qt::Key_Plus, kCtrlKeypad);
+    QCOMPARE(list->verticalHeader()->defaultSectionSize(), 25);
+    for (int i = 0; i < 7; ++i) QTest::keyClick(list, Qt::Key_Plus, kCtrlKeypad);
+    QCOMPARE(w.ListFontSize(), 17);
+    QCOMPARE(list->verticalHeader()->defaultSectionSize(), 29);
+    for (int i = 0; i < 20; ++i) QTest::keyClick(list, Qt::Key_Minus, kCtrlKeypad);
+    QCOMPARE(w.ListFontSize(), 5);
+    QCOMPARE(list->verticalHeader()->defaultSectionSize(), 22);
+    QCOMPARE(w.MinWindowHeight(), 33 + 30);
+
+    // Without Ctrl, or from the main keyboard, plus is only typed text.
+    QComboBox* box = h.Find<QComboBox>("EditSeek");
+    QTest::keyClick(box, Qt::Key_Plus, Qt::KeypadModifier);
+    QTest::keyClick(box, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(w.ListFontSize(), 5);
+    QCOMPARE(SearchBox(h), QString("+"));
+  }
+
+  void colourSchemeAndCaptionSwitch() {
+    WindowHarness h;
+    TTrovik2& w = h.Start();
+    auto* pane = h.Find<QTextEdit>("RxRichEdit1");
+    QTest::keyClick(pane, Qt::Key_B, Qt::ControlModifier);
+    QCOMPARE(w.DarkBg(), 1);
+    QCOMPARE(w.engine().Colors(), ColorScheme::Dark());
+    QCOMPARE(pane->palette().color(QPalette::Base), QColor(36, 36, 36));
+    QCOMPARE(pane->palette().color(QPalette::Text), QColor(206, 206, 206));
+    QCOMPARE(h.Find<QFrame>("Panel3")->palette().color(QPalette::Window), QColor(36, 36, 36));
+    QTest::keyClick(h.Find<QComboBox>("EditSeek"), Qt::Key_B, Qt::ControlModifier);
+    QCOMPARE(w.engine().Colors(), ColorScheme::Light());
+
+    QTest::keyClick(pane, Qt::Key_Asterisk, kCtrlKeypad);
+    QCOMPARE(w.windowTitle(), QString("Trovik 1.3"));
+    QTest::keyClick(pane, Qt::Key_Asterisk, kCtrlKeypad);
+    QCOMPARE(w.windowTitle(), QString("Trovik 1.3 (clipboard)"));
+  }
+
+  void virtualKeysComeFromTheKeypadOnly_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("keypad plus") << int(Qt::Key_Plus) << int(Qt::KeypadModifier) << int(kKeypadPlus);
+    QTest::newRow("main plus") << int(Qt::Key_Plus) << 0 << int(kOtherKey);
+    QTest::newRow("keypad minus") << int(Qt::Key_Minus) << int(Qt::KeypadModifier) << int(kKeypadMinus);
+    QTest::newRow("keypad star") << int(Qt::Key_Asterisk) << int(Qt::KeypadModifier) << int(kKeypadStar);
+    QTest::newRow("B") << int(Qt::Key_B) << 0 << int(kKeyB);
+    QTest::newRow("B in Russian") << 0x0418 << 0 << int(kKeyB);
+    QTest::newRow("keypad enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << int(kKeyEnter);
+    QTest::newRow("F1") << int(Qt::Key_F1) << 0 << int(kKeyF1);
+    QTest::newRow("letter") << int(Qt::Key_A) << 0 << int(kOtherKey);
+  }
+  void virtualKeysComeFromTheKeypadOnly() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, expected);
+    QCOMPARE(VirtualKeyOf(key, Qt::KeyboardModifiers(modifiers)), expected);
+  }
+
+  void escCloseSavesAndF7FocusesTheSearchBox() {
+    WindowHarness h;
+    TTrovik2& w = h.Start({"ca"});
+    auto* list = h.Find<QTableView>("StringGrid1");
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_F7);
+    QCOMPARE(QApplication::focusWidget(), h.Find<QComboBox>("EditSeek"));
+    QTest::keyClick(h.Find<QComboBox>("EditSeek"), Qt::Key_Escape, Qt::ControlModifier);
+    QVERIFY(!w.isVisible());
+    QVERIFY(h.IniText().startsWith("[MAIN]\nLeft="));
+  }
+
+  void theWindowKeepsItsMinimumAndRestoresItsSize() {
+    WindowHarness h;
+    TTrovik2& w = h.Start();
+    QCOMPARE(w.MinWindowWidth(), 218);
+    QCOMPARE(w.MinWindowHeight(), 67);
+    w.resize(500, 400);
+    w.resize(100, 20);
+    QCOMPARE(w.size(), QSize(218, 67));
+    QCOMPARE(w.NormalWidth(), 500);
+    QCOMPARE(w.NormalHeight(), 400);
+
+    SetSearchBox(h, "ca");
+    QTest::keyClick(h.Find<QComboBox>("EditSeek"), Qt::Key_Return);
+    QCOMPARE(w.size(), QSize(500, 400));
+    QCOMPARE(QApplication::focusWidget(), h.Find<QComboBox>("EditSeek"));
+    SetSearchBox(h, "dog");
+    QTest::keyClick(h.Find<QComboBox>("EditSeek"), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), h.Find<QTableView>("StringGrid1"));  // size unchanged
+
+    // A remembered width 4 pixels above the minimum gives 430 x 335; 5 above comes back.
+    w.resize(222, 300);
+    SetSearchBox(h, "cat");
+    QTest::keyClick(h.Find<QComboBox>("EditSeek"), Qt::Key_Return);
+    QCOMPARE(w.size(), QSize(430, 335));
+    w.resize(223, 300);
+    SetSearchBox(h, "apple");
+    QTest::keyClick(h.Find<QComboBox>("EditSeek"), Qt::Key_Return);
+    QCOMPARE(w.size(), QSize(223, 300));
+  }
+
+  void settingsRoundTripKeepsForeignLines() {
+    WindowHarness h(
+        "; mine\n[Other]\nx=1\n[main]\nLeft=10\nTop=20\nwidth=50\nHeight=300\nPanelHeight=10\n"
+        "PanelWidth=250\nSizeInc=3\nClipBrd=7\nColour=blue\n");
+    TTrovik2& w = h.Start();
+    QCOMPARE(w.pos(), QPoint(10, 20));
+    QCOMPARE(w.width(), 218);  // raised to the minimum of the panels at that moment
+    QCOMPARE(h.Find<QWidget>("Panel5")->height(), 50);
+    QCOMPARE(h.Find<QWidget>("Panel1")->width(), 250);
+    QCOMPARE(w.ListFontSize(), 12);
+    QCOMPARE(h.Find<QFrame>("Panel3")->height(), 40);
+    QCOMPARE(w.windowTitle(), QString("Trovik 1.3 (clipboard)"));
+    QVERIFY(w.close());
+    QCOMPARE(h.IniText(),
+             QString("; mine\n[Other]\nx=1\n[main]\nLeft=10\nTop=20\nwidth=218\nHeight=300\nPanelHeight=50\n"
+                     "PanelWidth=250\nSizeInc=3\nClipBrd=7\nColour=blue\nDarkBg=0\n"));
+  }
+
+  void clipboardModeReadsLikeAnyInteger_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("empty") << "" << "Trovik 1.3 (clipboard)";
+    QTest::newRow("letters") << "off" << "Trovik 1.3";
+    QTest::newRow("zero") << "0" << "Trovik 1.3";
+  }
+  void clipboardModeReadsLikeAnyInteger() {
+    QFETCH(QString, value);
+    QFETCH(QString, title);
+    WindowHarness h("[MAIN]\nClipBrd=" + value + "\n");
+    QCOMPARE(h.Start().windowTitle(), title);
+  }
+
+  void anUnwritableFileKeepsTheWindowOpen() {
+    WindowHarness h;
+    QDir(h.dir.path()).mkdir("trovik.ini");
+    TTrovik2& w = h.Start();
+    QVERIFY(!w.close());
+    QVERIFY(w.isVisible());
+    QCOMPARE(h.errors, QStringList{"Unable to write to " + h.IniPath()});
+  }
+
+  void settingsNeverReadAreNeverWritten() {
+    WindowHarness h("[MAIN]\nWidth=300\n");
+    h.window = std::make_unique<TTrovik2>(TTrovik2::Options{{h.dir.path(), h.IniPath()}, {}, {}});
+    QVERIFY(h.window->close());  // closed before its start-up work
+    QCOMPARE(h.IniText(), QString("[MAIN]\nWidth=300\n"));
+  }
+
+  void aMissingDictionaryLeavesAWorkingWindow() {
+    WindowHarness h({}, false);
+    TTrovik2& w = h.Start({"cat"});
+    QVERIFY(w.StartupDone());
+    QCOMPARE(Rows(h), QStringList{""});
+    QCOMPARE(h.Find<QTableView>("StringGrid1")->toolTip(), QString());
+  }
+
+  void mouseSelectionInTheArticleFillsTheSearchBox() {
+    WindowHarness h;
+    h.Start({"ca"});
+    auto* article = h.Find<QTextEdit>("RxRichEdit1");
+    article->setPlainText("a  feline \xd0\xba\xd0\xbe\xd1\x88\xd0\xba\xd0\xb0");
+    QTest::mouseClick(article->viewport(), Qt::LeftButton);  // no selection: nothing
+    QCOMPARE(SearchBox(h), QString("ca"));
+    QTextCursor cursor(article->document());
+    cursor.setPosition(2);
+    cursor.setPosition(10, QTextCursor::KeepAnchor);  // "  feline "... with its blanks
+    article->setTextCursor(cursor);
+    QTest::mouseRelease(article->viewport(), Qt::LeftButton, {}, QPoint(300, 300));
+    QCOMPARE(SearchBox(h), QString("feline"));
+    QCOMPARE(Rows(h), (QStringList{"cat", "catalogue"}));  // no search ran
+
+    // The menu's items follow the selection; Find searches the untrimmed text.
+    h.window->PopupMenu1Popup();
+    QVERIFY(h.Find<QAction>("Find")->isEnabled());
+    h.window->resize(300, 300);
+    const QSize size = h.window->size();
+    cursor.setPosition(10);
+    cursor.setPosition(13, QTextCursor::KeepAnchor);
+    article->setTextCursor(cursor);
+    h.Find<QAction>("Find")->trigger();
+    QCOMPARE(SearchBox(h), QString::fromUtf8("кош"));
+    QCOMPARE(Rows(h), QStringList{QString::fromUtf8("кошка")});
+    QCOMPARE(h.window->size(), size);
+
+    article->setTextCursor(QTextCursor(article->document()));
+    h.window->PopupMenu1Popup();
+    for (const char* item : {"Find", "Findintext", "Copy"}) QVERIFY(!h.Find<QAction>(item)->isEnabled());
+    QVERIFY(h.Find<QAction>("Help1")->isEnabled());
+  }
+
+  void findInItemFocusesTheArticle() {
+    WindowHarness h;
+    h.Start({"cat"});
+    h.Find<QAction>("Findintext")->trigger();
+    QCOMPARE(QApplication::focusWidget(), h.Find<QTextEdit>("RxRichEdit1"));
+  }
+
+  void anEscapedExceptionIsShownAndTheProgramGoesOn() {
+    WindowHarness h;
+    struct Thrower : QObject {
+      bool event(QEvent*) override { throw std::runtime_error("broken handler"); }
+    } thrower;
+    QEvent event(QEvent::User);
+    QApplication::sendEvent(&thrower, &event);
+    QCOMPARE(h.errors, QStringList{"broken handler"});
+  }
+};
+
+int main(int argc, char** argv) {
+  TrovikApplication app(argc, argv);
+  TestMainWindow test;
+  return QTest::qExec(&test, argc, argv);
+}
+#include "test_main_window.moc"

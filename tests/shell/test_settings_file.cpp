@@ -1,0 +1,109 @@
+// The INI reader/writer, the integer rule of settings and where settings live.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "data_paths.h"
+#include "ini_file.h"
+
+using namespace trovik;
+
+class TestSettingsFile : public QObject {
+  Q_OBJECT
+ private slots:
+  void readsNamesWithoutRegardToCase() {
+    const IniFile ini = IniFile::Parse("; note\n[Other]\nLeft=1\n[ main ]\n  lEFT =  42 \nTop=\n");
+    QCOMPARE(ini.Read("MAIN", "Left"), std::string("42"));
+    QCOMPARE(ini.Read("main", "TOP"), std::string());
+    QCOMPARE(ini.Read("MAIN", "Width"), std::string());
+    QCOMPARE(ini.Read("Missing", "Left"), std::string());
+  }
+
+  void writesInPlaceAndKeepsEveryOtherLine() {
+    IniFile ini = IniFile::Parse("[main]\nleft=1\n; keep me\n\n[Other]\nx=y\n");
+    ini.Write("MAIN", "Left", "5");
+    ini.Write("MAIN", "Top", "7");  // after the section's last line, before the blank one
+    ini.Write("Extra", "A", "-1");
+    QCOMPARE(ini.Text(), std::string("[main]\nleft=5\n; keep me\nTop=7\n\n[Other]\nx=y\n\n[Extra]\nA=-1\n"));
+  }
+
+  void createsTheFileInTheSampleOrder() {
+    IniFile ini;
+    for (const char* key : {"Left", "Top", "Width"}) ini.Write("MAIN", key, "1");
+    QCOMPARE(ini.Text(), std::string("[MAIN]\nLeft=1\nTop=1\nWidth=1\n"));
+  }
+
+  void keepsCrLfLineEnds() {
+    IniFile ini = IniFile::Parse("[MAIN]\r\nLeft=1\r\n");
+    ini.Write("MAIN", "Top", "2");
+    QCOMPARE(ini.Text(), std::string("[MAIN]\r\nLeft=1\r\nTop=2\r\n"));
+  }
+
+  void readsTheLeadingInteger_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("plain") << "12" << 12;
+    QTest::newRow("letters after") << "12abc" << 12;
+    QTest::newRow("minus") << "-5" << -5;
+    QTest::newRow("plus") << "+7" << 7;
+    QTest::newRow("letters only") << "abc" << 0;
+    QTest::newRow("empty gives default") << "" << 99;
+    QTest::newRow("wraps at 32 bits") << "4294967297" << 1;
+  }
+  void readsTheLeadingInteger() {
+    QFETCH(QString, value);
+    QFETCH(int, expected);
+    const IniFile ini = IniFile::Parse("[MAIN]\nKey=" + value.toStdString() + "\n");
+    QCOMPARE(ReadIntSetting(ini, "MAIN", "Key", 99), expected);
+    QCOMPARE(ReadIntSetting(ini, "MAIN", "Missing", 99), 99);
+  }
+
+  void savesWholeFilesAndReportsUnwritableOnes() {
+    QTemporaryDir dir;
+    const std::string path = (dir.path() + "/trovik.ini").toStdString();
+    IniFile ini = IniFile::Load(path);  // missing: empty
+    ini.Write("MAIN", "Left", "3");
+    ini.Save(path);
+    QCOMPARE(IniFile::Load(path).Read("MAIN", "Left"), std::string("3"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"trovik.ini"});  // no temporary left
+
+    QVERIFY(QDir(dir.path()).mkdir("taken.ini"));
+    const std::string folder = (dir.path() + "/taken.ini").toStdString();
+    try {
+      ini.Save(folder);
+      QFAIL("a folder was written as a file");
+    } catch (const SettingsWriteError& error) {
+      QCOMPARE(QString(error.what()), "Unable to write to " + QString::fromStdString(folder));
+    }
+    QVERIFY_THROWS_EXCEPTION(SettingsWriteError, ini.Save((dir.path() + "/no/such/trovik.ini").toStdString()));
+  }
+
+  void findsTheTwoLayouts() {
+    QTemporaryDir root;
+    QDir(root.path()).mkpath("usr/bin");
+    QDir(root.path()).mkpath("usr/share/trovik");
+    QDir(root.path()).mkpath("portable/bin");
+    const DataPaths installed = ResolveDataPaths(root.path() + "/usr/bin", "", "/home/u");
+    QCOMPARE(installed.dataDir, root.path() + "/usr/share/trovik");
+    QCOMPARE(installed.settingsPath, QString("/home/u/.config/trovik/trovik.ini"));
+    QCOMPARE(ResolveDataPaths(root.path() + "/usr/bin", "/cfg", "/home/u").settingsPath,
+             QString("/cfg/trovik/trovik.ini"));
+    // A bin/ folder without share/trovik beside it is a portable folder.
+    const DataPaths portable = ResolveDataPaths(root.path() + "/portable/bin", "", "/home/u");
+    QCOMPARE(portable.dataDir, root.path() + "/portable/bin");
+    QCOMPARE(portable.settingsPath, root.path() + "/portable/bin/trovik.ini");
+  }
+
+  void splitsTheExecutablePath() {
+    QCOMPARE(SplitExePath("/usr/bin/trovik").dir, std::string("/usr/bin/"));
+    QCOMPARE(SplitExePath("C:\\Trovik\\trovik.exe").drive, std::string("C:"));
+    QCOMPARE(SplitExePath("C:\\Trovik\\trovik.exe").dir, std::string("\\Trovik\\"));
+    QCOMPARE(SplitExePath("trovik").dir, std::string());
+    const std::string deep = "/" + std::string(300, 'd') + "/trovik";
+    QCOMPARE(SplitExePath(deep).dir.size(), std::size_t{302});  // long paths are not cut
+  }
+};
+
+QTEST_APPLESS_MAIN(TestSettingsFile)
+#include "test_settings_file.moc"
