@@ -17,26 +17,6 @@ constexpr std::array<char16_t, 64> kHigh = {
     0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,  // B8
 };
 
-struct CaseTables {
-  std::array<unsigned char, 256> lower{};
-  std::array<unsigned char, 256> upper{};
-  constexpr CaseTables() {
-    for (int i = 0; i < 256; ++i) lower[i] = upper[i] = static_cast<unsigned char>(i);
-    auto pair = [this](int capital, int small) {
-      lower[capital] = static_cast<unsigned char>(small);
-      upper[small] = static_cast<unsigned char>(capital);
-    };
-    for (int c = 'A'; c <= 'Z'; ++c) pair(c, c + 32);
-    for (int c = 0xC0; c <= 0xDF; ++c) pair(c, c + 32);
-    // Ё Ђ Ѓ Љ Њ Ќ Ћ Џ Ў Ј Ґ Є Ї І Ѕ and their small letters.
-    constexpr int kOthers[][2] = {{0xA8, 0xB8}, {0x80, 0x90}, {0x81, 0x83}, {0x8A, 0x9A},
-                                  {0x8C, 0x9C}, {0x8D, 0x9D}, {0x8E, 0x9E}, {0x8F, 0x9F},
-                                  {0xA1, 0xA2}, {0xA3, 0xBC}, {0xA5, 0xB4}, {0xAA, 0xBA},
-                                  {0xAF, 0xBF}, {0xB2, 0xB3}, {0xBD, 0xBE}};
-    for (const auto& p : kOthers) pair(p[0], p[1]);
-  }
-};
-constexpr CaseTables kCase;
 
 }  // namespace
 
@@ -127,8 +107,6 @@ std::string Utf8ToCp1251(std::string_view text) {
   return out;
 }
 
-char LowerCp1251(char c) { return static_cast<char>(kCase.lower[static_cast<unsigned char>(c)]); }
-char UpperCp1251(char c) { return static_cast<char>(kCase.upper[static_cast<unsigned char>(c)]); }
 
 std::string LowerCp1251(std::string_view text) {
   std::string out(text);

@@ -1,5 +1,6 @@
 #include "text_rules.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "cp1251.h"
@@ -65,8 +66,12 @@ std::int32_t LeadingInteger(std::string_view text) {
 std::int32_t ParseIndex(std::string_view text) { return text.empty() ? -1 : LeadingInteger(text); }
 
 std::size_t HeadwordGap(std::string_view line) {
-  const char* p = line.data();
-  const char* end = p + line.size();
+  // Headwords are short: a plain loop finds the gap sooner than a library call would.
+  const std::size_t quick = std::min<std::size_t>(line.size(), 48);
+  for (std::size_t i = 1; i < quick; ++i)
+    if (line[i] == ' ' && line[i - 1] == ' ') return i;
+  const char* p = line.data() + (quick ? quick - 1 : 0);
+  const char* end = line.data() + line.size();
   while (p + 1 < end) {
     const void* hit = std::memchr(p, ' ', static_cast<std::size_t>(end - p - 1));
     if (!hit) return 0;
