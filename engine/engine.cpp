@@ -63,7 +63,22 @@ Engine::Engine(EngineEvents* events) : events_(events ? events : &defaultEvents_
 
 void Engine::SetEvents(EngineEvents* events) { events_ = events ? events : &defaultEvents_; }
 
-void Engine::SetDictionary(Dictionary dictionary) { Dictionary_ = std::move(dictionary); }
+void Engine::SetDictionary(Dictionary dictionary) {
+  Dictionary_ = std::move(dictionary);
+  headLengths_.clear();
+}
+
+const std::vector<std::uint32_t>& Engine::HeadLengths() {
+  if (headLengths_.size() != Dictionary_.size()) {
+    headLengths_.resize(Dictionary_.size());
+    for (std::size_t i = 0; i < Dictionary_.size(); ++i) {
+      // A headword too long to note (4 GB) is noted as none; no real line comes near.
+      const std::size_t n = Headword(Dictionary_[i]).size();
+      headLengths_[i] = n <= UINT32_MAX ? static_cast<std::uint32_t>(n) : 0;
+    }
+  }
+  return headLengths_;
+}
 
 void Engine::SetSearchText(std::string_view text) {
   if (EditSeekText_ == text) return;
@@ -215,14 +230,16 @@ void Engine::OrderedCharsSearch() {
     events_->RestoreWindowSize();
     return;
   }
+  const std::vector<std::uint32_t>& headLengths = HeadLengths();
   bool buttonVisible = true;
   for (std::size_t i = 0; i < Dictionary_.size(); ++i) {
     if (i % kBlinkEvery == 0) {
       buttonVisible = !buttonVisible;
       events_->SetOrderedButtonVisible(buttonVisible);
     }
-    const std::string_view head = Headword(Dictionary_[i]);
-    if (!head.empty() && HoldsInOrder(head, key)) AddRow(LowerCp1251(head), i);
+    if (headLengths[i] == 0) continue;
+    const std::string_view head = Dictionary_[i].substr(0, headLengths[i]);
+    if (HoldsInOrder(head, key)) AddRow(LowerCp1251(head), i);
   }
   events_->SetOrderedButtonVisible(true);
   if (!Rows_.empty()) events_->ListChanged();

@@ -95,12 +95,16 @@ class Engine {
 
  private:
   void EmptyList();
+  const std::vector<std::uint32_t>& HeadLengths();
   void AddRow(std::string text, std::size_t line);
   bool MatchesKey(std::string_view line, std::string_view key) const;
 
   EngineEvents defaultEvents_;
   EngineEvents* events_;
   Dictionary Dictionary_;
+  // The headword length of every line, found at the first ordered search: later scans
+  // test the headwords without looking for their gaps again. Empty until then.
+  std::vector<std::uint32_t> headLengths_;
 
   std::string EditSeekText_;
   std::vector<std::string> History_;
