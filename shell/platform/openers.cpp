@@ -21,7 +21,7 @@ QString DownloadUrl() {
 QString HelpFilePath() { return DataFolder() + QStringLiteral("/trovik.txt"); }
 
 void OpenWithBrowser(const QString& address) {
-  const QUrl url(address, QUrl::StrictMode);
+  const QUrl url(address);
   if (!url.isValid() || url.isRelative()) return;
   QDesktopServices::openUrl(url);
 }

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Keyboard-layout switching under a real X server.
+#   x11_platform.sh CASE DISPLAY_NUMBER PLATFORM_PROBE XKB_GROUP
+# Exit 77 (skipped) when Xvfb or setxkbmap is missing.
+set -euo pipefail
+case=$1 number=$2 probe=$3 xkb_group=$4
+
+for tool in Xvfb setxkbmap; do
+  command -v "$tool" >/dev/null || { echo "$tool is not installed: skipped"; exit 77; }
+done
+
+export DISPLAY=:$number QT_QPA_PLATFORM=xcb
+extension=()
+[[ $case == no_xkb ]] && extension=(-extension XKEYBOARD)
+# -noreset: without it the server resets when its last client leaves, undoing setxkbmap.
+Xvfb "$DISPLAY" -noreset -screen 0 1024x768x24 "${extension[@]}" 2>/dev/null &
+server=$!
+trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null || true' EXIT
+for _ in $(seq 100); do
+  [[ -S /tmp/.X11-unix/X$number ]] && break
+  kill -0 "$server" 2>/dev/null || { echo "Xvfb could not start on $DISPLAY"; exit 1; }
+  sleep 0.05
+done
+
+fail() { echo "FAIL: $*"; exit 1; }
+expect_group() {  # expect_group GROUP WHAT
+  local got
+  got=$("$xkb_group")
+  [[ $got == "$1" ]] || fail "$2: group $got, expected $1"
+  echo "ok: $2 (group $got)"
+}
+
+case $case in
+  layout_switch)
+    setxkbmap -layout us,ru
+    expect_group 0 "us,ru at start"
+    "$probe" layout ru
+    expect_group 1 "Russian in us,ru"
+    "$probe" layout en
+    expect_group 0 "US English in us,ru"
+    setxkbmap -layout ru,us
+    "$probe" layout en
+    expect_group 1 "US English in ru,us"
+    ;;
+  layout_missing)
+    setxkbmap -layout de,fr
+    "$probe" layout ru
+    expect_group 0 "no Russian group: nothing changes"
+    setxkbmap -layout ru,de
+    "$probe" layout ru
+    "$probe" layout en
+    expect_group 0 "no US English group: nothing changes"
+    ;;
+  selection_switch)
+    setxkbmap -layout us,ru
+    "$probe" select "привет, мир"
+    expect_group 1 "Russian selection"
+    "$probe" select " hello world "
+    expect_group 0 "English selection"
+    "$probe" select "12345"
+    expect_group 0 "digits count as Latin"
+    "$probe" layout ru
+    "$probe" select ""
+    expect_group 1 "empty selection: nothing changes"
+    ;;
+  no_xkb)
+    # Without the keyboard extension the switch does nothing and nothing breaks.
+    "$probe" layout ru 2>/dev/null || fail "probe failed without XKB"
+    "$probe" select "привет" 2>/dev/null || fail "probe failed without XKB"
+    echo "ok: no keyboard extension"
+    ;;
+  *) fail "unknown case $case" ;;
+esac
