@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <cstdint>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -77,10 +78,10 @@ bool TFormMess::eventFilter(QObject* watched, QEvent* event) {
 }
 
 int BusyNoticeScale(int size) {
+  if (size <= 0) return 0;  // a window has no negative size
   // size * 0.7692307692307692045, truncated: just below 10/13, so a multiple of 13 loses one.
-  const unsigned u = static_cast<unsigned>(size);
-  const unsigned scaled = u * 10u / 13u - (u % 13u == 0 && u != 0 ? 1u : 0u);
-  return static_cast<int>(scaled);
+  const auto u = static_cast<std::uint64_t>(size);
+  return static_cast<int>(u * 10 / 13 - (u % 13 == 0 ? 1 : 0));
 }
 
 int BusyNoticeFontSize(int length) {

@@ -19,9 +19,8 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }
 
-// "English (US)" and its variants ("English (US, intl., with dead keys)"); "Russian" and
-// "Russian (phonetic)" and the like, but not "Russian (Ukraine)"-style names of other
-// languages' layouts, which XKB spells with the language first anyway.
+// XKB names a group by its language, then its variant in parentheses:
+// "English (US)", "English (US, intl., with dead keys)", "Russian", "Russian (phonetic)".
 bool NameMatches(std::string_view name, bool english) {
   return english ? StartsWith(name, "English (US") : (name == "Russian" || StartsWith(name, "Russian ("));
 }

@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
       {"load_failure", trovik::test::MakeLoadFailureTest},
       {"openers", trovik::test::MakeOpenersTest},
       {"single_instance", trovik::test::MakeSingleInstanceTest},
+      {"keyboard_layout", trovik::test::MakeKeyboardLayoutTest},
   };
   if (argc < 2 || !groups.count(argv[1])) {
     std::fprintf(stderr, "usage: %s GROUP [Qt Test options]\n", argv[0]);

@@ -11,5 +11,6 @@ std::unique_ptr<QObject> MakeBusyNoticeTest();
 std::unique_ptr<QObject> MakeLoadFailureTest();
 std::unique_ptr<QObject> MakeOpenersTest();
 std::unique_ptr<QObject> MakeSingleInstanceTest();
+std::unique_ptr<QObject> MakeKeyboardLayoutTest();
 
 }  // namespace trovik::test

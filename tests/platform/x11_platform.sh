@@ -10,10 +10,8 @@ for tool in Xvfb setxkbmap; do
 done
 
 export DISPLAY=:$number QT_QPA_PLATFORM=xcb
-extension=()
-[[ $case == no_xkb ]] && extension=(-extension XKEYBOARD)
 # -noreset: without it the server resets when its last client leaves, undoing setxkbmap.
-Xvfb "$DISPLAY" -noreset -screen 0 1024x768x24 "${extension[@]}" 2>/dev/null &
+Xvfb "$DISPLAY" -noreset -screen 0 1024x768x24 2>/dev/null &
 server=$!
 trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null || true' EXIT
 for _ in $(seq 100); do
@@ -63,11 +61,12 @@ case $case in
     "$probe" select ""
     expect_group 1 "empty selection: nothing changes"
     ;;
-  no_xkb)
-    # Without the keyboard extension the switch does nothing and nothing breaks.
-    "$probe" layout ru 2>/dev/null || fail "probe failed without XKB"
-    "$probe" select "привет" 2>/dev/null || fail "probe failed without XKB"
-    echo "ok: no keyboard extension"
+  not_x11)
+    # A program not on X11 (here offscreen) leaves the X server's layout alone.
+    setxkbmap -layout us,ru
+    QT_QPA_PLATFORM=offscreen "$probe" layout ru
+    QT_QPA_PLATFORM=offscreen "$probe" select "привет"
+    expect_group 0 "offscreen: nothing changes"
     ;;
   *) fail "unknown case $case" ;;
 esac
