@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Keyboard-layout switching under a real X server.
+# The platform edges under a real X server: keyboard layouts, clipboard, busy notice.
 #   x11_platform.sh CASE DISPLAY_NUMBER PLATFORM_PROBE XKB_GROUP
 # Exit 77 (skipped) when Xvfb or setxkbmap is missing.
 set -euo pipefail
 case=$1 number=$2 probe=$3 xkb_group=$4
 
-for tool in Xvfb setxkbmap; do
+for tool in Xvfb setxkbmap xclip; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed: skipped"; exit 77; }
 done
 
@@ -67,6 +67,35 @@ case $case in
     QT_QPA_PLATFORM=offscreen "$probe" layout ru
     QT_QPA_PLATFORM=offscreen "$probe" select "привет"
     expect_group 0 "offscreen: nothing changes"
+    ;;
+  clipboard)
+    # xclip -quiet owns the selection until it is ended; poll until it does.
+    copy() {
+      printf '%s' "$1" | xclip -quiet -selection clipboard 2>/dev/null &
+      owner=$!
+      for _ in $(seq 100); do
+        [[ $(xclip -o -selection clipboard 2>/dev/null) == "$1" ]] && return
+        sleep 0.05
+      done
+      fail "xclip never owned the clipboard"
+    }
+    expect_word() {  # expect_word WORD WHAT
+      local got
+      got=$("$probe" clipboard 2>/dev/null)
+      kill "$owner" 2>/dev/null; wait "$owner" 2>/dev/null || true
+      [[ $got == "$1" ]] || fail "$2: word '$got', expected '$1'"
+      echo "ok: $2"
+    }
+    copy $'  ёжик, test\nsecond line'
+    expect_word "ёжик" "Russian word of a multi-line text"
+    copy "$(head -c 1000000 /dev/urandom | tr -d '\000')"
+    "$probe" clipboard >/dev/null 2>&1 || fail "a megabyte of binary junk"
+    kill "$owner" 2>/dev/null; wait "$owner" 2>/dev/null || true
+    echo "ok: a megabyte of binary junk"
+    ;;
+  notice_drawn)
+    out=$("$probe" notice 2>/dev/null) || fail "busy notice: $out"
+    echo "ok: busy notice on screen when ShowBusyNotice returns"
     ;;
   *) fail "unknown case $case" ;;
 esac
