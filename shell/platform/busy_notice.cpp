@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QWindow>
 
+#include "activation.h"
 #include "form_mess.h"
 #include "popup_placement.h"
 
@@ -37,6 +38,8 @@ void SetBackground(QWidget* w, const QColor& color) {
 }
 
 QPointer<TFormMess> current;
+// The window that was active when the first of a row of notices was shown.
+QPointer<QWidget> activeBefore;
 
 }  // namespace
 
@@ -90,7 +93,11 @@ int BusyNoticeFontSize(int length) {
 }
 
 void ShowBusyNotice() {
-  CloseBusyNotice();
+  if (current) {
+    delete current.data();
+  } else {
+    activeBefore = QApplication::activeWindow();
+  }
   auto* form = new TFormMess;
   current = form;
   SetBackground(form->Label1, FromBgr(kLabelColor));
@@ -115,8 +122,12 @@ void ShowBusyNotice() {
 }
 
 void CloseBusyNotice() {
+  if (!current) return;
   delete current.data();
   current = nullptr;
+  // Showing the notice took the activation away; its end gives it back.
+  ReturnActivation(activeBefore.data());
+  activeBefore = nullptr;
 }
 
 bool BusyShown() { return !current.isNull(); }

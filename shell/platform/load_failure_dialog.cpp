@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "activation.h"
 #include "form_load_dict.h"
 #include "openers.h"
 #include "popup_placement.h"
@@ -108,6 +109,7 @@ bool TFormLoadDict::eventFilter(QObject* watched, QEvent* event) {
 void ShowLoadFailure(const QString& path) {
   if (!pending) return;
   pending = false;
+  const QPointer<QWidget> activeBefore = QApplication::activeWindow();
   // Owned by the main window, so it stays above that always-on-top window.
   TFormLoadDict dialog(path, MainWindow());
   current = &dialog;
@@ -117,6 +119,8 @@ void ShowLoadFailure(const QString& path) {
   CenterOverLargestForm(outer.width(), outer.height());
   dialog.move(PopupLeft, PopupTop);
   dialog.exec();
+  current = nullptr;
+  ReturnActivation(activeBefore.data());
 }
 
 bool LoadFailurePending() { return pending; }

@@ -102,6 +102,16 @@ class BusyNoticeTest : public QObject {
     QVERIFY(!BusyShown());
   }
 
+  // The notice takes the activation and its end gives it back before CloseBusyNotice
+  // returns, also after a second notice replaced the first.
+  void activation_comes_back() {
+    ShowBusyNotice();
+    QTRY_VERIFY(!main_->isActiveWindow());
+    ShowBusyNotice();
+    CloseBusyNotice();
+    QVERIFY(main_->isActiveWindow());
+  }
+
   void click_or_key_hides_but_keeps_it() {
     ShowBusyNotice();
     QTest::mouseClick(FormMess()->Label1, Qt::LeftButton);

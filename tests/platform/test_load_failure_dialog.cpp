@@ -57,6 +57,7 @@ class LoadFailureTest : public QObject {
     QCOMPARE(geometry, QRect(144, 183, 335, 133));
     QVERIFY(!LoadFailurePending());
     QVERIFY(!FormLoadDict());
+    QVERIFY(main.isActiveWindow());  // given back before ShowLoadFailure returned
 
     const ModalDriver second([](QWidget* modal) { modal->close(); });
     ShowLoadFailure(kPath);
