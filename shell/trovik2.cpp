@@ -243,7 +243,7 @@ void TTrovik2::SetPanel3Height(int height) {
   Panel3->setFixedHeight(std::clamp(height, 0, 10000));
 }
 
-QString TTrovik2::PathInData(const QString& relative) const { return options_.paths.dataDir + "/" + relative; }
+QString TTrovik2::PathInData(const QString& relative) const { return options_.dataFolder + "/" + relative; }
 
 // --- Events -------------------------------------------------------------------------
 

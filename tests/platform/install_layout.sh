@@ -27,6 +27,9 @@ expected=("$prefix/usr/share/trovik" "$prefix/usr/share/trovik/trovik.txt"
 for i in 0 1 2 3; do
   [[ ${paths[i]} == "${expected[i]}" ]] || fail "line $((i + 1)): ${paths[i]}, expected ${expected[i]}"
 done
+# Without XDG_CONFIG_HOME the settings live in ~/.config.
+mapfile -t paths < <(env -u XDG_CONFIG_HOME HOME="$prefix/home" "$prefix/usr/bin/$(basename "$probe")" paths)
+[[ ${paths[2]} == "$prefix/home/.config/trovik/trovik.ini" ]] || fail "settings without XDG_CONFIG_HOME: ${paths[2]}"
 # Nothing was written beside the installed programs.
 [[ -z $(find "$prefix/usr/bin" -newer "$prefix/usr/bin/$(basename "$probe")" -not -type d) ]] \
   || fail "something was written into bin/"

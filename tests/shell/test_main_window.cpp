@@ -2,6 +2,7 @@
 // commands, colour schemes, geometry and the settings file.
 #include <QAction>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -346,13 +347,26 @@ class TestMainWindow : public QObject {
 
   void settingsNeverReadAreNeverWritten() {
     WindowHarness h("[MAIN]\nWidth=300\n");
-    h.window = std::make_unique<TTrovik2>(TTrovik2::Options{{h.dir.path(), h.IniPath()}, {}, {}});
+    h.window = std::make_unique<TTrovik2>(TTrovik2::Options{h.dir.path(), h.IniPath(), {}, {}});
     QVERIFY(h.window->close());  // closed before its start-up work
     QCOMPARE(h.IniText(), QString("[MAIN]\nWidth=300\n"));
   }
 
   // The "Dictionary" dialog names the file as the program opened it, once per run; Esc
   // closes it and the window goes on with an empty dictionary, active again.
+  // The installed layout keeps settings in the user's config folder, made at the first close.
+  void settingsGoIntoAFolderMadeForThem() {
+    WindowHarness h;
+    const QString ini = h.dir.path() + "/config/trovik/trovik.ini";
+    h.window = std::make_unique<TTrovik2>(TTrovik2::Options{h.dir.path(), ini, {}, {}});
+    h.window->show();
+    h.window->activateWindow();
+    QTRY_VERIFY(h.window->StartupDone());
+    QVERIFY(h.window->close());
+    QVERIFY(h.errors.isEmpty());
+    QVERIFY(QFileInfo(ini).isFile());
+  }
+
   void aMissingDictionaryIsReportedOnceAndLeavesAWorkingWindow() {
     WindowHarness h({}, false);
     QStringList seen;

@@ -35,7 +35,7 @@ WindowHarness::~WindowHarness() {
 
 TTrovik2& WindowHarness::Start(const QStringList& words) {
   window = std::make_unique<TTrovik2>(TTrovik2::Options{
-      {dir.path(), IniPath()}, words, [this] { return clipboardWord; }});
+      dir.path(), IniPath(), words, [this] { return clipboardWord; }});
   window->show();
   window->activateWindow();
   // Asked of the window itself: the busy notice takes the activation and gives it back.
