@@ -2,7 +2,8 @@
 #   start_session TROVIK [FIXTURE_UTF8]  Xvfb on a display it picks itself, its own
 #                                        XDG_RUNTIME_DIR and XDG_CONFIG_HOME, and
 #                                        $work/trovik/ holding the program (and, with a
-#                                        fixture, DICT/dict1.txts in Windows-1251)
+#                                        fixture, DICT/dict1.txts in Windows-1251);
+#                                        TROVIK empty: no folder, $program set by the caller
 # Exits 77 (skipped) when Xvfb or xdotool is missing. Everything started is ended on exit.
 set -euo pipefail
 
@@ -31,6 +32,8 @@ start_session() {
   export DISPLAY=:$(cat "$work/display") QT_QPA_PLATFORM=xcb
   export XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/config
   mkdir -m 700 "$work/run"
+  [[ -n $trovik ]] || return 0
+  program=$work/trovik/trovik
   mkdir -p "$work/trovik"
   cp "$trovik" "$work/trovik/trovik"
   if [[ -n $fixture ]]; then
@@ -41,7 +44,7 @@ start_session() {
 
 # start_trovik [WORD...]: starts the program in the background; its id in $trovik_pid.
 start_trovik() {
-  "$work/trovik/trovik" "$@" &
+  "$program" "$@" &
   trovik_pid=$!
   session_pids+=("$trovik_pid")
 }
