@@ -243,7 +243,7 @@ void TTrovik2::SetPanel3Height(int height) {
   Panel3->setFixedHeight(std::clamp(height, 0, 10000));
 }
 
-QString TTrovik2::PathInData(const QString& relative) const { return options_.paths.dataDir + "/" + relative; }
+QString TTrovik2::PathInData(const QString& relative) const { return options_.dataFolder + "/" + relative; }
 
 // --- Events -------------------------------------------------------------------------
 
@@ -352,15 +352,17 @@ void TTrovik2::RegisterPhoneticFont() {
 }
 
 void TTrovik2::LoadDictionary() {
+  // The dialog names the file as the program looks for it in its data folder.
+  const QString path = "DICT/dict1.txts";
   ShowBusyNotice();
+  bool loaded = true;
   try {
-    engine_.SetDictionary(Dictionary::Load(PathInData("DICT/dict1.txts").toStdString()));
+    engine_.SetDictionary(Dictionary::Load(PathInData(path).toStdString()));
   } catch (const FileError&) {
-    CloseBusyNotice();
-    ShowLoadFailure("DICT/dict1.txts");
-    return;
+    loaded = false;  // the program goes on with an empty dictionary
   }
   CloseBusyNotice();
+  if (!loaded) ShowLoadFailure(path);
 }
 
 void TTrovik2::SearchCommandLine() {
@@ -376,6 +378,7 @@ void TTrovik2::TakeCommandLine(const QStringList& words) {
     options_.words = words;
     if (StartupDone_) SearchCommandLine();
   }
+  setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
   raise();
   activateWindow();

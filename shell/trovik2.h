@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "data_paths.h"
 #include "engine.h"
 
 class QAction;
@@ -49,7 +48,8 @@ class TTrovik2 : public QWidget {
   Q_OBJECT
  public:
   struct Options {
-    DataPaths paths;                           ///< the data folder and the settings file
+    QString dataFolder;                        ///< holds DICT/, Sys/ and trovik.txt (DataFolder())
+    QString settingsPath;                      ///< trovik.ini (SettingsFilePath())
     QStringList words;                         ///< the command-line words
     std::function<std::string()> clipboardWord;  ///< the clipboard's word (Windows-1251)
   };

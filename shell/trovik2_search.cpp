@@ -6,7 +6,6 @@
 #include <QTextEdit>
 
 #include "clipboard_word.h"
-#include "keyboard.h"
 #include "keyboard_layout.h"
 #include "openers.h"
 #include "qt_text.h"
@@ -54,10 +53,9 @@ QString TTrovik2::ArticleSelection() const {
 void TTrovik2::RxRichEdit1MouseUp() {
   const QString selection = ArticleSelection();
   if (selection.isEmpty()) return;
-  SwitchKeyboardLayout(false);
   const std::string text = ToCp1251(selection);
   engine_.SetSearchText(Trim(text));
-  SwitchKeyboardLayout(IsMostlyLatin(text));
+  SwitchLayoutForSelection(text);
 }
 
 void TTrovik2::PopupMenu1Popup() {

@@ -1,5 +1,8 @@
 // The settings file: the window's geometry and the three view options, read at the first
 // activation and written at every close.
+#include <QDir>
+#include <QFileInfo>
+
 #include "ini_file.h"
 #include "qt_text.h"
 #include "result_list.h"
@@ -18,7 +21,7 @@ void TTrovik2::LoadSettings() {
   ClipBrd_ = 1;
   BaseFontSize_ = ListFontSize_;
   BaseRowHeight_ = StringGrid1->RowHeight();
-  const IniFile ini = IniFile::Load(options_.paths.settingsPath.toStdString());
+  const IniFile ini = IniFile::Load(options_.settingsPath.toStdString());
 
   // Each value is applied before the next is read: every size change runs the resize rule
   // with the panels as they are at that moment.
@@ -37,7 +40,9 @@ void TTrovik2::LoadSettings() {
 }
 
 void TTrovik2::SaveSettings() {
-  const std::string path = options_.paths.settingsPath.toStdString();
+  // An installed program keeps it in the user's config folder, which may not exist yet.
+  QDir().mkpath(QFileInfo(options_.settingsPath).absolutePath());
+  const std::string path = options_.settingsPath.toStdString();
   // Read afresh, so that whatever else the file holds now survives the save.
   IniFile ini = IniFile::Load(path);
   const auto write = [&](const char* key, int value) { ini.Write(kSection, key, std::to_string(value)); };

@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   if (argc < 2) return 2;
   const int rounds = argc > 2 ? std::atoi(argv[2]) : 101;
   QTemporaryDir settings;
-  trovik::TTrovik2 window({{argv[1], settings.path() + "/trovik.ini"}, {}, [] { return std::string(); }});
+  trovik::TTrovik2 window({argv[1], settings.path() + "/trovik.ini", {}, [] { return std::string(); }});
 
   QElapsedTimer timer;
   window.show();

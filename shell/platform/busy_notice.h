@@ -2,6 +2,8 @@
 
 namespace trovik {
 
+class TFormMess;
+
 /// Shows the "Working. Don't disturb." notice, centred over the active or largest window,
 /// and returns only after it is drawn on screen. A notice already shown is replaced.
 void ShowBusyNotice();
@@ -9,5 +11,16 @@ void ShowBusyNotice();
 void CloseBusyNotice();
 /// True while a notice made by ShowBusyNotice exists (shown or hidden by a click or key).
 bool BusyShown();
+
+/// The notice ShowBusyNotice made, while BusyShown(); else null.
+TFormMess* FormMess();
+
+/// A designed size scaled by 10/13 as the notice does it: truncated, and one less when the
+/// size is a multiple of 13. Examples: 293 -> 225, 136 -> 104, 169 -> 129.
+int BusyNoticeScale(int size);
+
+/// The notice's font size in points for a message of `length` characters:
+/// min(14, min(20, 500 / (2 * length + 1) + 8)). Example: 23 -> 14.
+int BusyNoticeFontSize(int length);
 
 }  // namespace trovik

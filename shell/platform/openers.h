@@ -6,8 +6,14 @@ class QWidget;
 
 namespace trovik {
 
-/// Where the user learns how to get the dictionary file.
+/// Where the user learns how to get the dictionary file: the help file, whose first
+/// section is "Getting the dictionary". It works offline; DownloadUrl() resolves it
+/// against the program's data folder.
 extern const char* const DownloadAddress;
+
+/// DownloadAddress as the address the dialog shows and opens.
+/// Example: "file:///usr/local/share/trovik/trovik.txt" for a program in /usr/local/bin.
+QString DownloadUrl();
 
 /// Opens an address in the desktop's web browser, the address as one argument. No browser:
 /// nothing happens and nothing is shown.

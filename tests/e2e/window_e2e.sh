@@ -3,36 +3,12 @@
 # dictionary and words on its command line, typed at, its title and settings file read
 # back, and a screenshot kept.
 # Usage: window_e2e.sh TROVIK FIXTURE_UTF8 ARTEFACT_DIR
-set -euo pipefail
 trovik=$1 fixture=$2 artefacts=$3
-command -v Xvfb >/dev/null || { echo "Xvfb is not installed: skipped"; exit 77; }
+source "$(dirname "$0")/session.sh"
 
-work=$(mktemp -d)
-xvfb_pid='' trovik_pid=''
-cleanup() {
-  [[ -n $trovik_pid ]] && kill "$trovik_pid" 2>/dev/null || true
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-# The server picks a free display itself, so tests running side by side never collide.
-Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
-export DISPLAY=:$(cat "$work/display")
-export XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/config
-mkdir -m 700 "$work/run"
-
-mkdir -p "$work/trovik/DICT"
-cp "$trovik" "$work/trovik/trovik"
-iconv -f UTF-8 -t WINDOWS-1251 "$fixture" >"$work/trovik/DICT/dict1.txts"
-
-"$work/trovik/trovik" ice cream &
-trovik_pid=$!
-win=$(timeout 10 xdotool search --sync --onlyvisible --name '^Trovik' | head -1)
-[[ -n $win ]] || fail "no window"
+start_session "$trovik" "$fixture"
+start_trovik ice cream
+win=$(wait_window '^Trovik')
 xdotool windowfocus --sync "$win"
 
 title() { xdotool getwindowname "$win"; }
@@ -51,9 +27,7 @@ mkdir -p "$artefacts"
 import -window root "$artefacts/e2e-window.png"
 
 xdotool key Escape
-for _ in $(seq 50); do kill -0 "$trovik_pid" 2>/dev/null || break; sleep 0.1; done
-wait "$trovik_pid" && status=0 || status=$?
-trovik_pid=''
+wait_exit "$trovik_pid"
 [[ $status == 0 ]] || fail "exit status $status"
 
 ini=$work/trovik/trovik.ini

@@ -2,8 +2,10 @@
 // commands, colour schemes, geometry and the settings file.
 #include <QAction>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -12,6 +14,7 @@
 #include <QTextEdit>
 
 #include "application.h"
+#include "modal_closer.h"
 #include "qt_text.h"
 #include "window_harness.h"
 
@@ -46,6 +49,7 @@ class TestMainWindow : public QObject {
   void startsAsDesignedAndWritesTheSampleSettings() {
     WindowHarness h;
     TTrovik2& w = h.Start();
+    QVERIFY(w.isActiveWindow());  // given back by the busy notice
     QCOMPARE(w.windowTitle(), QString("Trovik 1.3 (clipboard)"));
     QVERIFY(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(w.size(), QSize(422, 307));
@@ -152,6 +156,8 @@ class TestMainWindow : public QObject {
     auto* head = h.Find<QTextEdit>("RxRichEdit2");
     QVERIFY(head->toPlainText().startsWith("cat"));
     QTest::keyClick(list, Qt::Key_Down);
+    // The activation the busy notice gave back was no new one: nothing searches again.
+    QTest::qWait(100);
     QCOMPARE(w.engine().LastShownRow(), 1);
     QVERIFY(head->toPlainText().startsWith("catalogue"));
 
@@ -341,17 +347,46 @@ class TestMainWindow : public QObject {
 
   void settingsNeverReadAreNeverWritten() {
     WindowHarness h("[MAIN]\nWidth=300\n");
-    h.window = std::make_unique<TTrovik2>(TTrovik2::Options{{h.dir.path(), h.IniPath()}, {}, {}});
+    h.window = std::make_unique<TTrovik2>(TTrovik2::Options{h.dir.path(), h.IniPath(), {}, {}});
     QVERIFY(h.window->close());  // closed before its start-up work
     QCOMPARE(h.IniText(), QString("[MAIN]\nWidth=300\n"));
   }
 
-  void aMissingDictionaryLeavesAWorkingWindow() {
+  // The "Dictionary" dialog names the file as the program opened it, once per run; Esc
+  // closes it and the window goes on with an empty dictionary, active again.
+  // The installed layout keeps settings in the user's config folder, made at the first close.
+  void settingsGoIntoAFolderMadeForThem() {
+    WindowHarness h;
+    const QString ini = h.dir.path() + "/config/trovik/trovik.ini";
+    h.window = std::make_unique<TTrovik2>(TTrovik2::Options{h.dir.path(), ini, {}, {}});
+    h.window->show();
+    h.window->activateWindow();
+    QTRY_VERIFY(h.window->StartupDone());
+    QVERIFY(h.window->close());
+    QVERIFY(h.errors.isEmpty());
+    QVERIFY(QFileInfo(ini).isFile());
+  }
+
+  void aMissingDictionaryIsReportedOnceAndLeavesAWorkingWindow() {
     WindowHarness h({}, false);
+    QStringList seen;
+    const test::ModalDriver first([&](QWidget* modal) {
+      seen << modal->windowTitle() << modal->findChild<QLabel*>("Label2")->text();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
     TTrovik2& w = h.Start({"cat"});
+    QVERIFY(first.seen());
+    QCOMPARE(seen, (QStringList{"Dictionary", "DICT/dict1.txts"}));
     QVERIFY(w.StartupDone());
+    QVERIFY(w.isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), h.Find<QComboBox>("EditSeek"));
     QCOMPARE(Rows(h), QStringList{""});
     QCOMPARE(h.Find<QTableView>("StringGrid1")->toolTip(), QString());
+
+    WindowHarness again({}, false);
+    const test::ModalDriver second([](QWidget* modal) { modal->close(); });
+    QVERIFY(again.Start().StartupDone());
+    QVERIFY(!second.seen());
   }
 
   void mouseSelectionInTheArticleFillsTheSearchBox() {

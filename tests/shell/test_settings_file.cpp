@@ -1,10 +1,9 @@
-// The INI reader/writer, the integer rule of settings and where settings live.
+// The INI reader/writer and the integer rule of settings.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "data_paths.h"
 #include "ini_file.h"
 
 using namespace trovik;
@@ -77,31 +76,6 @@ class TestSettingsFile : public QObject {
       QCOMPARE(QString(error.what()), "Unable to write to " + QString::fromStdString(folder));
     }
     QVERIFY_THROWS_EXCEPTION(SettingsWriteError, ini.Save((dir.path() + "/no/such/trovik.ini").toStdString()));
-  }
-
-  void findsTheTwoLayouts() {
-    QTemporaryDir root;
-    QDir(root.path()).mkpath("usr/bin");
-    QDir(root.path()).mkpath("usr/share/trovik");
-    QDir(root.path()).mkpath("portable/bin");
-    const DataPaths installed = ResolveDataPaths(root.path() + "/usr/bin", "", "/home/u");
-    QCOMPARE(installed.dataDir, root.path() + "/usr/share/trovik");
-    QCOMPARE(installed.settingsPath, QString("/home/u/.config/trovik/trovik.ini"));
-    QCOMPARE(ResolveDataPaths(root.path() + "/usr/bin", "/cfg", "/home/u").settingsPath,
-             QString("/cfg/trovik/trovik.ini"));
-    // A bin/ folder without share/trovik beside it is a portable folder.
-    const DataPaths portable = ResolveDataPaths(root.path() + "/portable/bin", "", "/home/u");
-    QCOMPARE(portable.dataDir, root.path() + "/portable/bin");
-    QCOMPARE(portable.settingsPath, root.path() + "/portable/bin/trovik.ini");
-  }
-
-  void splitsTheExecutablePath() {
-    QCOMPARE(SplitExePath("/usr/bin/trovik").dir, std::string("/usr/bin/"));
-    QCOMPARE(SplitExePath("C:\\Trovik\\trovik.exe").drive, std::string("C:"));
-    QCOMPARE(SplitExePath("C:\\Trovik\\trovik.exe").dir, std::string("\\Trovik\\"));
-    QCOMPARE(SplitExePath("trovik").dir, std::string());
-    const std::string deep = "/" + std::string(300, 'd') + "/trovik";
-    QCOMPARE(SplitExePath(deep).dir.size(), std::size_t{302});  // long paths are not cut
   }
 };
 

@@ -35,10 +35,12 @@ WindowHarness::~WindowHarness() {
 
 TTrovik2& WindowHarness::Start(const QStringList& words) {
   window = std::make_unique<TTrovik2>(TTrovik2::Options{
-      {dir.path(), IniPath()}, words, [this] { return clipboardWord; }});
+      dir.path(), IniPath(), words, [this] { return clipboardWord; }});
   window->show();
   window->activateWindow();
-  if (!QTest::qWaitForWindowActive(window.get())) qWarning("the main window did not become active");
+  // Asked of the window itself: the busy notice takes the activation and gives it back.
+  if (!QTest::qWaitFor([this] { return window->isActiveWindow(); }))
+    qWarning("the main window did not become active");
   return *window;
 }
 
@@ -48,7 +50,8 @@ void WindowHarness::Reactivate() {
   other.activateWindow();
   if (!QTest::qWaitForWindowActive(&other)) qWarning("the other window did not become active");
   window->activateWindow();
-  if (!QTest::qWaitForWindowActive(window.get())) qWarning("the main window did not become active");
+  if (!QTest::qWaitFor([this] { return window->isActiveWindow(); }))
+    qWarning("the main window did not become active");
 }
 
 QString WindowHarness::IniText() const {

@@ -20,7 +20,8 @@ class WindowHarness {
   ~WindowHarness();
 
   /// Creates the window with these command-line words, shows it and waits until it is
-  /// active (the first activation does the start-up work).
+  /// active (the first activation does the start-up work). A missing dictionary opens the
+  /// modal "Dictionary" dialog on the first run only: close it with a ModalDriver.
   TTrovik2& Start(const QStringList& words = {});
   /// Another window takes the activation, then the main window gets it back.
   void Reactivate();

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+namespace trovik::test {
+
+std::unique_ptr<QObject> MakePlacementTest();
+std::unique_ptr<QObject> MakeClipboardTest();
+std::unique_ptr<QObject> MakeBusyNoticeTest();
+std::unique_ptr<QObject> MakeLoadFailureTest();
+std::unique_ptr<QObject> MakeOpenersTest();
+std::unique_ptr<QObject> MakeSingleInstanceTest();
+std::unique_ptr<QObject> MakeKeyboardLayoutTest();
+
+}  // namespace trovik::test
