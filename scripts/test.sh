@@ -7,3 +7,4 @@ build=${TROVIK_BUILD:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build"
 ctest --test-dir "$build" --output-on-failure -j2
+./scripts/sanitize.sh; ./scripts/fuzz.sh  # the sanitizer build and short fuzz runs

@@ -1,0 +1,177 @@
+// trovik-cli on dictionaries no one should have to read: huge, binary, unsorted, or not
+// a readable file at all.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+
+#include "cli_run.h"
+
+namespace trovik {
+namespace {
+
+namespace fs = std::filesystem;
+
+class HostileFile : public ::testing::Test {
+ protected:
+  fs::path dir = fs::temp_directory_path() /
+                 ("trovik-hostile-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::string dict = (dir / "dict1.txts").string();
+
+  void SetUp() override { fs::create_directories(dir); }
+  void TearDown() override {
+    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(dir);
+  }
+  void Write(const std::string& bytes) { std::ofstream(dict, std::ios::binary) << bytes; }
+  CliResult Run(std::vector<std::string> args) {
+    args.insert(args.begin(), {"--dict", dict});
+    return RunCli(dir, args);
+  }
+};
+
+TEST_F(HostileFile, SmallOddFilesLoadWithoutComplaint) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::vector<std::string> args;
+    int status;
+    std::string list;
+  } cases[] = {
+      {"0 bytes", "", {"cat"}, 1, ""},
+      {"0 bytes, ordered", "", {"--ordered", "cat"}, 1, ""},
+      {"NUL ends the content", std::string("ant  a\nbee  b\0cat  c\n", 21), {"cat"}, 1, ""},
+      {"before the NUL", std::string("ant  a\nbee  b\0cat  c\n", 21), {"bee"}, 0, "bee\n"},
+      {"NUL first", std::string("\0ant  a\n", 8), {"--ordered", "a"}, 1, ""},
+      {"NULs only", std::string(4096, '\0'), {"a"}, 1, ""},
+      {"CR only", "ant  a\rbee  b\rcat  c", {"cat"}, 0, "cat\n"},
+      {"CR only, LF CR", "ant  a\n\rbee  b\r\r", {"--ordered", "e"}, 0, "bee\n"},
+      // Unsorted: the binary search may miss what is there; the ordered search never does.
+      {"unsorted, missed", "bee  b\ncat  c\nant  a\n", {"ant"}, 1, ""},
+      {"unsorted, ordered", "bee  b\ncat  c\nant  a\n", {"--ordered", "a"}, 0, "cat\nant\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Write(c.bytes);
+    std::vector<std::string> args{"--list"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const CliResult r = Run(args);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.out, c.list);
+    EXPECT_EQ(r.err, "");
+  }
+}
+
+TEST_F(HostileFile, OneLineOf50MB) {
+  const std::size_t big = 50u << 20;
+  // An article of 50 MB: the entry shows its first 10000 characters.
+  Write("big  _n. " + std::string(big, 'x'));
+  CliResult r = Run({"--json", "big"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find(R"("rows":[{"headword":"big","line":0}])"), std::string::npos);
+  EXPECT_NE(r.out.find(std::string(9990, 'x')), std::string::npos);
+  EXPECT_EQ(r.out.find(std::string(10001, 'x')), std::string::npos);
+
+  // A headword of 50 MB is listed whole; the ordered search looks for each character only
+  // within 5001 of the one before.
+  Write(std::string(big, 'a') + "b  x");
+  r = Run({"--list", "aa"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out.size(), big + 2);
+  r = Run({"--list", "--ordered", "ab"});
+  EXPECT_EQ(r.status, 1);
+
+  // 50 MB of single spaces between letters: no headword gap anywhere, nothing found.
+  std::string spaced;
+  for (spaced.reserve(big); spaced.size() < big;) spaced += "a ";
+  Write(spaced);
+  r = Run({"--ordered", "a"});
+  EXPECT_EQ(r.status, 1);
+}
+
+TEST_F(HostileFile, TwoMillionLines) {
+  std::string bytes;
+  bytes.reserve(2'000'000 * 16);
+  char line[32];
+  for (int i = 0; i < 2'000'000; ++i)
+    bytes.append(line, static_cast<std::size_t>(std::snprintf(line, sizeof line, "w%07d  n.\n", i)));
+  Write(bytes);
+
+  CliResult r = Run({"--json", "w1999999"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find(R"("rows":[{"headword":"w1999999","line":1999999}])"), std::string::npos);
+
+  r = Run({"--list", "w000001"});  // a run of ten
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out.substr(0, 18), "w0000010\nw0000011\n");
+  EXPECT_EQ(r.out.size(), 10u * 9);
+
+  r = Run({"--list", "--ordered", "w1999999"});  // every line read, the last one found
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "w1999999\n");
+
+  // The same lines ended by CR alone still split one by one.
+  std::replace(bytes.begin(), bytes.end(), '\n', '\r');
+  Write(bytes);
+  r = Run({"--list", "w1234567"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "w1234567\n");
+}
+
+TEST_F(HostileFile, NoReadableFileIsAClearErrorOnOneLine) {
+  // A directory where the file should be.
+  fs::create_directories(dict);
+  CliResult r = Run({"cat"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "trovik-cli: cannot read " + dict + ": Is a directory\n");
+  EXPECT_EQ(r.out, "");
+
+  // The same at the default place beside the program.
+  fs::copy_file(TROVIK_CLI, dir / "trovik-cli");
+  fs::create_directories(dir / "DICT" / "dict1.txts");
+  const std::string copy = (dir / "trovik-cli").string();
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const int err = ::open((dir / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(err, 2);
+    ::execl(copy.c_str(), copy.c_str(), "cat", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2);
+  EXPECT_EQ(ReadFile(dir / "stderr"),
+            "trovik-cli: cannot read " + (dir / "DICT" / "dict1.txts").string() + ": Is a directory\n");
+}
+
+TEST_F(HostileFile, NoPermissionIsAClearErrorOnOneLine) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  Write("cat  c\n");
+  ::chmod(dict.c_str(), 0);
+  CliResult r = Run({"cat"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "trovik-cli: cannot read " + dict + ": Permission denied\n");
+
+  // A folder that cannot be searched hides a readable file.
+  ::chmod(dict.c_str(), 0644);
+  fs::create_directories(dir / "closed");
+  const std::string hidden = (dir / "closed" / "dict1.txts").string();
+  std::ofstream(hidden) << "cat  c\n";
+  ::chmod((dir / "closed").c_str(), 0);
+  r = RunCli(dir, {"--dict", hidden, "cat"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "trovik-cli: cannot read " + hidden + ": Permission denied\n");
+  ::chmod((dir / "closed").c_str(), 0755);
+}
+
+TEST_F(HostileFile, TheLongestSearchWordAnArgumentMayHold) {
+  Write("cat  c\n");
+  // One argument may be at most 128 KiB; a longer text arrives only through the engine.
+  const CliResult r = Run({"--json", std::string(120'000, 'c')});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "");
+}
+
+}  // namespace
+}  // namespace trovik
