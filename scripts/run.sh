@@ -3,10 +3,8 @@
 # older than the importer, and starts Trovik with the words given.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/install-deps.sh
 build=${TROVIK_BUILD:-build}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build"
+./scripts/build.sh "$build"
 if [[ -x "$build/trovik-import" ]]; then
   dict="$build/DICT/dict1.txts"
   if [[ ! -f "$dict" || "$build/trovik-import" -nt "$dict" ]]; then
