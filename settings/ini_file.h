@@ -1,5 +1,5 @@
 #pragma once
-// The settings file format: INI text read and updated in place, without widgets, so it
+// The settings file format: INI text read and updated in place, without Qt, so it
 // can be tested (and fuzzed) on its own.
 
 #include <cstdint>
