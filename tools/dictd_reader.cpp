@@ -65,6 +65,11 @@ std::vector<DictdEntry> ReadDictd(const std::string& base) {
     data = Gunzip(ReadWholeFile(dictPath), dictPath);
   }
 
+  return ParseDictd(index, data, indexPath, dictPath);
+}
+
+std::vector<DictdEntry> ParseDictd(std::string_view index, std::string_view data, const std::string& indexPath,
+                                   const std::string& dictPath) {
   std::vector<DictdEntry> entries;
   std::size_t lineNo = 0;
   for (std::size_t pos = 0; pos < index.size();) {
@@ -85,7 +90,7 @@ std::vector<DictdEntry> ReadDictd(const std::string& base) {
     if (tab1 == 0) throw FileError(Corrupt(indexPath, lineNo, "empty word"));
     if (*offset > data.size() || *length > data.size() - *offset)
       throw FileError(Corrupt(indexPath, lineNo, "entry lies beyond the end of " + dictPath));
-    entries.push_back({std::string(line.substr(0, tab1)), data.substr(*offset, *length)});
+    entries.push_back({std::string(line.substr(0, tab1)), std::string(data.substr(*offset, *length))});
   }
   if (entries.empty()) throw FileError("corrupt index " + indexPath + ": it holds no entries");
   return entries;

@@ -27,6 +27,11 @@ std::optional<std::uint64_t> DecodeDictdNumber(std::string_view digits);
 ///     auto entries = ReadDictd("/usr/share/dictd/mueller7");   // 46,205 entries
 std::vector<DictdEntry> ReadDictd(const std::string& base);
 
+/// The entries of an index text over the (uncompressed) data, in index order; the names
+/// only go into the messages. Throws FileError as ReadDictd does for the index.
+std::vector<DictdEntry> ParseDictd(std::string_view index, std::string_view data, const std::string& indexPath,
+                                   const std::string& dictPath);
+
 /// A whole file's bytes; throws FileError ("cannot read NAME: reason").
 std::string ReadWholeFile(const std::string& path);
 

@@ -11,7 +11,7 @@ namespace trovik {
 namespace {
 
 constexpr int kGzipWindow = 16 + MAX_WBITS;  // 16: a gzip wrapper, not a zlib one
-constexpr std::size_t kChunk = 1 << 20;
+constexpr std::size_t kMinChunk = 64 << 10, kChunk = 1 << 20;
 
 uInt ChunkSize(std::size_t left) {
   return static_cast<uInt>(std::min<std::size_t>(left, UINT_MAX));
@@ -30,14 +30,16 @@ std::string Gunzip(std::string_view compressed, const std::string& name) {
   zs.next_in = in;
   zs.avail_in = ChunkSize(inLeft);
   for (;;) {
+    // Room grows with the output, so a small file costs no megabyte of zeroed memory.
     const std::size_t used = out.size();
-    out.resize(used + kChunk);
+    const std::size_t room = std::clamp(used, kMinChunk, kChunk);
+    out.resize(used + room);
     zs.next_out = reinterpret_cast<Bytef*>(out.data() + used);
-    zs.avail_out = static_cast<uInt>(kChunk);
+    zs.avail_out = static_cast<uInt>(room);
     const uInt before = zs.avail_in;
     const int rc = inflate(&zs, Z_NO_FLUSH);
     inLeft -= before - zs.avail_in;
-    out.resize(used + (kChunk - zs.avail_out));
+    out.resize(used + (room - zs.avail_out));
     if (rc == Z_STREAM_END) {
       if (inLeft == 0) break;
       inflateReset(&zs);  // another gzip member follows

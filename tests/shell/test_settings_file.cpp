@@ -33,10 +33,17 @@ class TestSettingsFile : public QObject {
     QCOMPARE(ini.Text(), std::string("[MAIN]\nLeft=1\nTop=1\nWidth=1\n"));
   }
 
-  void keepsCrLfLineEnds() {
+  void keepsEveryLineEnd() {
     IniFile ini = IniFile::Parse("[MAIN]\r\nLeft=1\r\n");
     ini.Write("MAIN", "Top", "2");
     QCOMPARE(ini.Text(), std::string("[MAIN]\r\nLeft=1\r\nTop=2\r\n"));
+
+    // Lines of another ending keep theirs; added lines take the first line's.
+    IniFile mixed = IniFile::Parse("[MAIN]\nLeft=1\r\n; note\r\n\n[B]\r\r\nx=1");
+    mixed.Write("MAIN", "Left", "5");
+    mixed.Write("MAIN", "Top", "2");
+    QCOMPARE(mixed.Text(), std::string("[MAIN]\nLeft=5\r\n; note\r\nTop=2\n\n[B]\r\r\nx=1\n"));
+    QCOMPARE(IniFile::Parse("[MAIN]\r\nLeft=1").Text(), std::string("[MAIN]\r\nLeft=1\r\n"));
   }
 
   void readsTheLeadingInteger_data() {

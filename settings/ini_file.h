@@ -1,5 +1,5 @@
 #pragma once
-// The settings file format: INI text read and updated in place, without widgets, so it
+// The settings file format: INI text read and updated in place, without Qt, so it
 // can be tested (and fuzzed) on its own.
 
 #include <cstdint>
@@ -26,7 +26,9 @@ class SettingsWriteError : public std::runtime_error {
 ///     ini.Write("MAIN", "Top", "7");   // "[Other]\nx=1\n[main]\nleft=5\nTop=7\n"
 class IniFile {
  public:
-  /// Lines end at LF; a CR before it is dropped and written back (CR LF files stay CR LF).
+  /// Lines end at LF, and each keeps its CR before the LF, so Text() gives back the same
+  /// bytes, only ending the last line when it is unterminated. Lines that Write adds end
+  /// like the file's first line (CR LF or LF).
   static IniFile Parse(std::string_view text);
   /// The file's content, or an empty file when it is missing or cannot be read.
   static IniFile Load(const std::string& path);
@@ -44,8 +46,9 @@ class IniFile {
   // Index of the section's header line, or -1.
   long FindSection(std::string_view section) const;
 
+  // Each line without its LF, with its CR if it had one.
   std::vector<std::string> lines_;
-  bool crlf_ = false;
+  bool crlf_ = false;  // the first line ends in CR LF: added lines do too
 };
 
 /// A setting as an integer: the value's leading integer (see LeadingInteger: " 12ab" is 12,

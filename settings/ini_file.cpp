@@ -54,13 +54,12 @@ IniFile IniFile::Parse(std::string_view text) {
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') {
-      line.remove_suffix(1);
-      if (ini.lines_.empty()) ini.crlf_ = true;
-    }
-    ini.lines_.emplace_back(line);
+    const bool unterminated = end == std::string_view::npos;
+    if (unterminated) end = text.size();
+    std::string& line = ini.lines_.emplace_back(text.substr(start, end - start));
+    if (ini.lines_.size() == 1) ini.crlf_ = line.ends_with('\r');
+    // A missing final line end is written back as the file's own.
+    if (unterminated && ini.crlf_ && !line.ends_with('\r')) line += '\r';
     start = end + 1;
   }
   return ini;
@@ -93,11 +92,13 @@ std::string IniFile::Read(std::string_view section, std::string_view key) const 
 }
 
 void IniFile::Write(std::string_view section, std::string_view key, std::string_view value) {
+  const std::string eol = crlf_ ? "\r" : "";
+  const std::string setting = std::string(key) + "=" + std::string(value);
   const long header = FindSection(section);
   if (header < 0) {
-    if (!lines_.empty() && !Trim(lines_.back()).empty()) lines_.emplace_back();
-    lines_.push_back("[" + std::string(section) + "]");
-    lines_.push_back(std::string(key) + "=" + std::string(value));
+    if (!lines_.empty() && !Trim(lines_.back()).empty()) lines_.push_back(eol);
+    lines_.push_back("[" + std::string(section) + "]" + eol);
+    lines_.push_back(setting + eol);
     return;
   }
   std::string_view name, k, v;
@@ -105,19 +106,20 @@ void IniFile::Write(std::string_view section, std::string_view key, std::string_
   for (std::size_t i = insertAt; i < lines_.size(); ++i) {
     if (SectionName(lines_[i], name)) break;
     if (KeyLine(lines_[i], k, v) && SameName(k, key)) {
-      lines_[i] = std::string(k) + "=" + std::string(value);
+      // The line keeps its own line end, even where it differs from the file's.
+      lines_[i] = std::string(k) + "=" + std::string(value) + (lines_[i].ends_with('\r') ? "\r" : "");
       return;
     }
     if (!Trim(lines_[i]).empty()) insertAt = i + 1;
   }
-  lines_.insert(lines_.begin() + static_cast<long>(insertAt), std::string(key) + "=" + std::string(value));
+  lines_.insert(lines_.begin() + static_cast<long>(insertAt), setting + eol);
 }
 
 std::string IniFile::Text() const {
   std::string out;
   for (const std::string& line : lines_) {
     out += line;
-    out += crlf_ ? "\r\n" : "\n";
+    out += '\n';
   }
   return out;
 }

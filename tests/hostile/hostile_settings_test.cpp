@@ -1,0 +1,194 @@
+// Settings files no one should have to read or write: binary, huge, unwritable, or on a
+// full disk. Each reads what it can, saves or fails with a clear error, and never loses
+// the settings already on disk.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "ini_file.h"
+
+namespace trovik {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kKeys[] = {"Left", "Top", "Width", "Height", "PanelHeight",
+                             "PanelWidth", "SizeInc", "ClipBrd", "DarkBg"};
+
+class HostileSettings : public ::testing::Test {
+ protected:
+  fs::path dir = fs::temp_directory_path() /
+                 ("trovik-settings-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::string ini = (dir / "trovik.ini").string();
+
+  void SetUp() override { fs::create_directories(dir); }
+  void TearDown() override {
+    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(dir);
+  }
+  static void Put(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  static std::string Get(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+  }
+  // What LoadSettings and SaveSettings do: read the nine keys, then write them back.
+  static void ReadAndWriteAll(IniFile& file, const std::string& value) {
+    for (const char* key : kKeys) ReadIntSetting(file, "MAIN", key, 0);
+    for (const char* key : kKeys) file.Write("MAIN", key, value);
+  }
+  std::vector<std::string> Files() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    return names;
+  }
+};
+
+TEST_F(HostileSettings, BinaryJunkIsKeptAndTheKeysAreAddedAfterIt) {
+  std::mt19937 random(6);
+  std::string junk(64 << 10, '\0');
+  for (char& c : junk) c = static_cast<char>(random());
+  junk += '\n';
+  Put(ini, junk);
+
+  IniFile file = IniFile::Load(ini);
+  EXPECT_EQ(file.Text(), junk);
+  ReadAndWriteAll(file, "12");
+  file.Save(ini);
+
+  const std::string saved = Get(ini);
+  EXPECT_EQ(saved.substr(0, junk.size()), junk);
+  const IniFile again = IniFile::Load(ini);
+  for (const char* key : kKeys) EXPECT_EQ(ReadIntSetting(again, "MAIN", key, 0), 12) << key;
+}
+
+TEST_F(HostileSettings, TenThousandSectionsSurviveASave) {
+  std::string text;
+  for (int i = 0; i < 10'000; ++i) text += "[S" + std::to_string(i) + "]\nLeft=" + std::to_string(i) + "\n";
+  text += "[main]\nLeft=5\n";
+  Put(ini, text);
+
+  IniFile file = IniFile::Load(ini);
+  EXPECT_EQ(ReadIntSetting(file, "MAIN", "Left", 0), 5);
+  ReadAndWriteAll(file, "7");
+  file.Save(ini);
+
+  const std::string saved = Get(ini);
+  EXPECT_EQ(saved.substr(0, text.size() - 7), text.substr(0, text.size() - 7));  // all but "Left=5\n"
+  const IniFile again = IniFile::Load(ini);
+  for (const char* key : kKeys) EXPECT_EQ(again.Read("MAIN", key), "7") << key;
+  EXPECT_EQ(again.Read("S0", "Left"), "0");
+  EXPECT_EQ(again.Read("s9999", "LEFT"), "9999");
+}
+
+TEST_F(HostileSettings, KeysAndNamesOf100000Characters) {
+  const std::string key(100'000, 'k'), section(100'000, 's'), value(100'000, 'v');
+  const std::string text = "[MAIN]\n" + key + "=" + value + "\nLeft=3\n[" + section + "]\n" + key + "=x\n";
+  Put(ini, text);
+
+  IniFile file = IniFile::Load(ini);
+  EXPECT_EQ(file.Read("main", key), value);
+  EXPECT_EQ(file.Read(section, key), "x");
+  EXPECT_EQ(ReadIntSetting(file, "MAIN", "Left", 0), 3);
+  ReadAndWriteAll(file, "1");
+  const std::string otherKey(100'000, 'K');  // the same name in capitals
+  file.Write("MAIN", otherKey + "2", value);
+  file.Save(ini);
+
+  const IniFile again = IniFile::Load(ini);
+  EXPECT_EQ(again.Read("MAIN", key), value);
+  EXPECT_EQ(again.Read("MAIN", key + "2"), value);
+  EXPECT_EQ(again.Read(section, key), "x");
+  EXPECT_EQ(again.Read("MAIN", "Left"), "1");
+  const std::string saved = Get(ini);
+  EXPECT_NE(saved.find("[" + section + "]\n" + key + "=x\n"), std::string::npos);
+}
+
+TEST_F(HostileSettings, UnwritablePlacesFailClearlyAndKeepTheOldFile) {
+  const std::string old = "[MAIN]\nLeft=1\n; mine\n";
+  IniFile file = IniFile::Parse(old);
+  file.Write("MAIN", "Left", "2");
+
+  struct Case {
+    const char* what;
+    std::string path;
+    bool bypassedByRoot;
+    std::function<void()> make;
+  } cases[] = {
+      // Root writes through permission bits, but not through a file that stands where a
+      // folder should be.
+      {"a file where the folder should be", (dir / "plain" / "trovik.ini").string(), false,
+       [&] { Put((dir / "plain").string(), old); }},
+      {"a folder where the file should be", (dir / "taken.ini").string(), false,
+       [&] { fs::create_directory(dir / "taken.ini"); }},
+      {"a read-only file", ini, true, [&] {
+         Put(ini, old);
+         fs::permissions(ini, fs::perms::owner_read);
+       }},
+      {"a read-only folder", (dir / "locked" / "trovik.ini").string(), true, [&] {
+         fs::create_directory(dir / "locked");
+         Put((dir / "locked" / "trovik.ini").string(), old);
+         fs::permissions(dir / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.bypassedByRoot && ::geteuid() == 0) continue;
+    c.make();
+    const bool existed = fs::is_regular_file(c.path);
+    try {
+      file.Save(c.path);
+      ADD_FAILURE() << "saved";
+    } catch (const SettingsWriteError& e) {
+      EXPECT_EQ(std::string(e.what()), "Unable to write to " + c.path);
+    }
+    if (existed) {
+      EXPECT_EQ(Get(c.path), old);
+    }
+    // Reading such a place gives an empty file, never an error.
+    EXPECT_EQ(IniFile::Load(c.path).Read("MAIN", "Left"), existed ? "1" : "");
+  }
+  if (fs::exists(dir / "locked")) fs::permissions(dir / "locked", fs::perms::owner_all, fs::perm_options::add);
+}
+
+TEST_F(HostileSettings, AFullDiskKeepsTheOldSettings) {
+  // A file size limit stands in for the full disk: past it, write() fails with EFBIG.
+  const std::string old = "[MAIN]\nLeft=1\nTop=2\n[Other]\nx=y\n";
+  Put(ini, old);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{1024, 1024};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    IniFile file = IniFile::Load(ini);
+    ReadAndWriteAll(file, std::string(4096, '9'));
+    try {
+      file.Save(ini);
+    } catch (const SettingsWriteError& e) {
+      ::_exit(std::string(e.what()) == "Unable to write to " + ini ? 0 : 2);
+    }
+    ::_exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the save reported success, 2: another message";
+  EXPECT_EQ(Get(ini), old);
+  EXPECT_EQ(Files(), std::vector<std::string>{"trovik.ini"});  // no half-written temporary left
+}
+
+}  // namespace
+}  // namespace trovik
