@@ -40,11 +40,11 @@ void LoadAndSplit(benchmark::State& state) {
   for (auto _ : state) {
     const double before = heap();
     Dictionary d = Dictionary::Load(path);
-    overhead = heap() - before - static_cast<double>(Text(lines).size());
+    overhead = heap() - before;  // the file's bytes have a mapping of their own
     benchmark::DoNotOptimize(d.size());
   }
   state.counters["bytes"] = static_cast<double>(Text(lines).size());
-  state.counters["overhead_bytes"] = overhead;
+  state.counters["line_list_bytes"] = overhead;
   std::filesystem::remove(path);
 }
 BENCHMARK(LoadAndSplit)->Arg(46000)->Arg(1000000)->Unit(benchmark::kMillisecond);

@@ -1,10 +1,12 @@
 #include "dictionary.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <algorithm>
 #include <new>
@@ -13,10 +15,17 @@ namespace trovik {
 namespace {
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  lines.reserve(text.size() / 100 + 16);
   const char* const begin = text.data();
   const char* const end = begin + text.size();
+  // LF and CR LF files hold exactly one line per LF (plus a last one without): counting
+  // them first spares growing, copying and page-faulting the list.
+  std::size_t lfs = 0;
+  for (const char* q = begin; q < end; ++q, ++lfs) {
+    q = static_cast<const char*>(std::memchr(q, '\n', static_cast<std::size_t>(end - q)));
+    if (!q) break;
+  }
+  std::vector<std::string_view> lines;
+  lines.reserve(lfs + 1);
   const char* p = begin;
   const char* nextLf = nullptr;  // the next LF at or after p, cached so CR-only files stay linear
   while (p < end) {
@@ -37,12 +46,37 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
   return lines;
 }
 
-struct Bytes {
-  std::unique_ptr<char[]> data;
-  std::size_t size = 0;
-};
+}  // namespace
 
-Bytes ReadWholeFile(const std::string& path) {
+void detail::FreeText::operator()(char* text) const {
+  if (mappedLength)
+    ::munmap(text, mappedLength);
+  else
+    delete[] text;
+}
+
+// A large text goes into memory of its own, aligned for huge pages: reading and scanning
+// a dictionary of megabytes in small pages costs thousands of page faults and TLB misses,
+// which on some machines take longer than everything else a lookup does.
+Dictionary::Text Dictionary::AllocateText(std::size_t size) {
+  constexpr std::size_t kHuge = std::size_t{2} << 20;
+  if (size >= kHuge) {
+    const std::size_t length = (size + kHuge - 1) / kHuge * kHuge;
+    void* raw = ::mmap(nullptr, length + kHuge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw != MAP_FAILED) {
+      const auto start = reinterpret_cast<std::uintptr_t>(raw);
+      const std::uintptr_t aligned = (start + kHuge - 1) / kHuge * kHuge;
+      if (aligned > start) ::munmap(raw, aligned - start);
+      if (const std::uintptr_t tail = start + length + kHuge - (aligned + length))
+        ::munmap(reinterpret_cast<void*>(aligned + length), tail);
+      ::madvise(reinterpret_cast<void*>(aligned), length, MADV_HUGEPAGE);  // a hint; may be refused
+      return Text(reinterpret_cast<char*>(aligned), detail::FreeText{length});
+    }
+  }
+  return Text(new char[size]);
+}
+
+Dictionary::Text Dictionary::ReadWholeFile(const std::string& path, std::size_t& size) {
   const auto fail = [&](int err) {
     return FileError("cannot read " + path + ": " + std::strerror(err));
   };
@@ -57,16 +91,17 @@ Bytes ReadWholeFile(const std::string& path) {
   if (S_ISDIR(st.st_mode)) throw fail(EISDIR);
   // A regular file is read straight into a buffer of its size; anything else (or a file
   // that grows meanwhile) in growing chunks until the end.
-  Bytes bytes;
+  Text data;
+  size = 0;
   std::size_t capacity = S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
   try {
-    bytes.data.reset(new char[capacity]);
+    data = AllocateText(capacity);
     for (;;) {
       // Once the buffer is full, read into a small probe first: a file of the size fstat
       // gave then ends without a second, larger buffer.
       char probe[1 << 12];
-      char* into = bytes.data.get() + bytes.size;
-      std::size_t room = capacity - bytes.size;
+      char* into = data.get() + size;
+      std::size_t room = capacity - size;
       if (room == 0) into = probe, room = sizeof probe;
       const ssize_t n = ::read(fd, into, room);
       if (n < 0) {
@@ -76,40 +111,39 @@ Bytes ReadWholeFile(const std::string& path) {
       if (n == 0) break;
       if (into == probe) {
         const std::size_t grown = capacity + std::max<std::size_t>(capacity / 2, 1 << 16);
-        std::unique_ptr<char[]> larger(new char[grown]);
-        std::memcpy(larger.get(), bytes.data.get(), bytes.size);
-        std::memcpy(larger.get() + bytes.size, probe, static_cast<std::size_t>(n));
-        bytes.data = std::move(larger);
+        Text larger = AllocateText(grown);
+        std::memcpy(larger.get(), data.get(), size);
+        std::memcpy(larger.get() + size, probe, static_cast<std::size_t>(n));
+        data = std::move(larger);
         capacity = grown;
       }
-      bytes.size += static_cast<std::size_t>(n);
+      size += static_cast<std::size_t>(n);
     }
   } catch (const std::bad_alloc&) {
     throw fail(ENOMEM);
   }
-  return bytes;
+  return data;
 }
-
-}  // namespace
 
 Dictionary::Dictionary() = default;
 
-Dictionary::Dictionary(std::unique_ptr<char[]> text, std::size_t size) : text_(std::move(text)) {
+Dictionary::Dictionary(Text text, std::size_t size) : text_(std::move(text)) {
   if (const void* nul = std::memchr(text_.get(), '\0', size))
     size = static_cast<std::size_t>(static_cast<const char*>(nul) - text_.get());
   lines_ = SplitLines(std::string_view(text_.get(), size));
 }
 
 Dictionary Dictionary::FromBytes(std::string_view bytes) {
-  std::unique_ptr<char[]> text(new char[bytes.size()]);
+  Text text = AllocateText(bytes.size());
   if (!bytes.empty()) std::memcpy(text.get(), bytes.data(), bytes.size());
   return Dictionary(std::move(text), bytes.size());
 }
 
 Dictionary Dictionary::Load(const std::string& path) {
-  Bytes bytes = ReadWholeFile(path);
+  std::size_t size = 0;
+  Text text = ReadWholeFile(path, size);
   try {
-    return Dictionary(std::move(bytes.data), bytes.size);
+    return Dictionary(std::move(text), size);
   } catch (const std::bad_alloc&) {
     throw FileError("cannot read " + path + ": " + std::strerror(ENOMEM));
   }

@@ -10,6 +10,14 @@
 
 namespace trovik {
 
+namespace detail {
+// Frees a dictionary's bytes: a mapping of `mappedLength` bytes, or (0) an array from new[].
+struct FreeText {
+  std::size_t mappedLength = 0;
+  void operator()(char* text) const;
+};
+}  // namespace detail
+
 /// The dictionary file's lines in file order, indexed from 0, never changed after the load.
 ///
 /// Line ends are CR LF, a lone LF or a lone CR (LF CR is two line ends); a last line
@@ -34,9 +42,12 @@ class Dictionary {
   std::string_view operator[](std::size_t i) const { return lines_[i]; }
 
  private:
-  Dictionary(std::unique_ptr<char[]> text, std::size_t size);
+  using Text = std::unique_ptr<char[], detail::FreeText>;
+  static Text AllocateText(std::size_t size);
+  static Text ReadWholeFile(const std::string& path, std::size_t& size);
+  Dictionary(Text text, std::size_t size);
 
-  std::unique_ptr<char[]> text_;  // the file's bytes; on the heap, so moves keep the views valid
+  Text text_;  // the file's bytes; on the heap, so moves keep the views valid
   std::vector<std::string_view> lines_;
 };
 
