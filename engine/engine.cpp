@@ -43,6 +43,12 @@ int CompareHeadToKey(std::string_view head, std::string_view key) {
   return k == key.size() ? 0 : -1;  // a proper prefix of the key sorts first
 }
 
+// Whether a line has a headword whose normalised form begins with the key.
+bool MatchesKey(std::string_view line, std::string_view key) {
+  const std::string_view head = Headword(line);
+  return !head.empty() && CompareHeadToKey(head, key) == 0;
+}
+
 // Whether the key's characters occur in `head` (lower-cased on the fly) in order, each
 // sought in the 5001 characters after the previous match.
 bool HoldsInOrder(std::string_view head, std::string_view key) {
@@ -142,10 +148,6 @@ bool Engine::PrepareQuery(int mode, std::string& key) {
   return true;
 }
 
-bool Engine::MatchesKey(std::string_view line, std::string_view key) const {
-  const std::string_view head = Headword(line);
-  return !head.empty() && CompareHeadToKey(head, key) == 0;
-}
 
 void Engine::PrefixLookup(bool ForceHistory) {
   std::string key;

@@ -97,7 +97,6 @@ class Engine {
   void EmptyList();
   const std::vector<std::uint32_t>& HeadLengths();
   void AddRow(std::string text, std::size_t line);
-  bool MatchesKey(std::string_view line, std::string_view key) const;
 
   EngineEvents defaultEvents_;
   EngineEvents* events_;
