@@ -1,24 +1,27 @@
 #!/usr/bin/env bash
 # The platform edges under a real X server: keyboard layouts, clipboard, busy notice.
-#   x11_platform.sh CASE DISPLAY_NUMBER PLATFORM_PROBE XKB_GROUP
+#   x11_platform.sh CASE PLATFORM_PROBE XKB_GROUP
 # Exit 77 (skipped) when Xvfb or setxkbmap is missing.
 set -euo pipefail
-case=$1 number=$2 probe=$3 xkb_group=$4
+case=$1 probe=$2 xkb_group=$3
 
 for tool in Xvfb setxkbmap xclip; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed: skipped"; exit 77; }
 done
 
-export DISPLAY=:$number QT_QPA_PLATFORM=xcb
 # -noreset: without it the server resets when its last client leaves, undoing setxkbmap.
-Xvfb "$DISPLAY" -noreset -screen 0 1024x768x24 2>/dev/null &
+# -displayfd: the server picks a free display, so runs beside other X servers never collide.
+displayfile=$(mktemp)
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 3>"$displayfile" 2>/dev/null &
 server=$!
-trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null || true' EXIT
+trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null || true; rm -f "$displayfile"' EXIT
 for _ in $(seq 100); do
-  [[ -S /tmp/.X11-unix/X$number ]] && break
-  kill -0 "$server" 2>/dev/null || { echo "Xvfb could not start on $DISPLAY"; exit 1; }
+  [[ -s $displayfile ]] && break
+  kill -0 "$server" 2>/dev/null || { echo "Xvfb could not start"; exit 1; }
   sleep 0.05
 done
+[[ -s $displayfile ]] || { echo "Xvfb did not report its display"; exit 1; }
+export DISPLAY=:$(cat "$displayfile") QT_QPA_PLATFORM=xcb
 
 fail() { echo "FAIL: $*"; exit 1; }
 expect_group() {  # expect_group GROUP WHAT
