@@ -14,9 +14,12 @@
 
 #include "entry_rebuild.h"
 #include "file_error.h"
+#include "forms_table.h"
 #include "output_check.h"
 #include "reverse_index.h"
+#include "spelling_index.h"
 #include "text_rules.h"
+#include "word_forms.h"
 
 namespace trovik {
 namespace {
@@ -161,10 +164,45 @@ std::string LabelsPathFor(const std::string& output) {
   return (std::filesystem::path(output).parent_path() / "labels.txts").string();
 }
 
-ImportReport ImportDictd(const std::string& base, const std::string& output) {
+void BuildWordForms(ImportResult& result, const ImportOptions& options) {
+  FormsReport& report = result.report.forms;
+  WordForms forms(result.lines);
+  for (const char* language : {"en_US", "ru_RU"}) {
+    const std::string stem = (std::filesystem::path(options.hunspellFolder) / language).string();
+    try {
+      const HunspellAffixes affixes = HunspellAffixes::Parse(ReadWholeFile(stem + ".aff"), stem + ".aff");
+      const std::size_t added = forms.AddHunspell(affixes, ReadWholeFile(stem + ".dic"));
+      report.sources.push_back(std::string(language) + ": " + std::to_string(added) + " forms");
+    } catch (const FileError& e) {
+      report.sources.push_back(std::string(language) + ": left out, " + e.what());
+    }
+  }
+  const std::size_t referred = forms.AddCrossReferences(result.lines);
+  report.sources.push_back("cross-references: " + std::to_string(referred) + " forms");
+
+  result.formLines = forms.TableLines();
+  if (const std::vector<std::string> problems = forms.Problems(result.formLines); !problems.empty()) {
+    std::string message = "the forms table failed its checks, nothing written:";
+    for (const std::string& p : problems) message += "\n  " + p;
+    throw FileError(message);
+  }
+  report.forms = result.formLines.size();
+  report.bases = forms.BaseCount();
+  const std::vector<SpellingEntry> keys = forms.SpellingEntries();
+  report.spellingKeys = keys.size();
+  result.spellingIndex = SpellingIndexBytes(keys);
+  report.tableBytes = 0;
+  for (const auto& l : result.formLines) report.tableBytes += l.size() + 1;
+  report.spellingBytes = result.spellingIndex.size();
+}
+
+ImportReport ImportDictd(const std::string& base, const std::string& output, const ImportOptions& options) {
   const auto start = std::chrono::steady_clock::now();
   ImportResult result = BuildDictionary(ReadDictd(base));
+  BuildWordForms(result, options);
   WriteFileAtomically(LabelsPathFor(output), Joined(result.labelLines));
+  WriteFileAtomically(FormsTablePathFor(output), Joined(result.formLines));
+  WriteFileAtomically(SpellingIndexPathFor(output), result.spellingIndex);
   WriteFileAtomically(output, Joined(result.lines));
   result.report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return result.report;
@@ -186,6 +224,13 @@ std::string FormatReport(const ImportReport& r, const std::string& output) {
       << " bytes in ";
   out.precision(2);
   out << std::fixed << r.seconds << " s\n";
+  const FormsReport& forms = r.forms;
+  out << "word forms from ";
+  for (std::size_t i = 0; i < forms.sources.size(); ++i) out << (i ? "; " : "") << forms.sources[i];
+  out << "\nchecked: forms sorted, every headword of a form in the dictionary\n";
+  out << "wrote " << FormsTablePathFor(output) << ": " << forms.forms << " forms of " << forms.bases << " headwords, "
+      << forms.tableBytes << " bytes; " << SpellingIndexPathFor(output) << ": " << forms.spellingKeys
+      << " headword keys, " << forms.spellingBytes << " bytes\n";
   return out.str();
 }
 

@@ -11,6 +11,22 @@
 
 namespace trovik {
 
+/// Where the forms of words come from besides the dictionary's own cross-references.
+struct ImportOptions {
+  /// The folder of Hunspell dictionaries (en_US.aff/.dic, ru_RU.aff/.dic); a missing
+  /// dictionary is left out and reported, and the import goes on without it.
+  std::string hunspellFolder = "/usr/share/hunspell";
+};
+
+/// What went into the forms table and the spelling index.
+struct FormsReport {
+  std::vector<std::string> sources;  // "en_US: 64,551 forms", "ru_RU: missing (...)", ...
+  std::size_t forms = 0;             // lines of the table
+  std::size_t bases = 0;             // distinct headwords they lead to
+  std::size_t spellingKeys = 0;      // headword keys in the spelling index
+  std::size_t tableBytes = 0, spellingBytes = 0;
+};
+
 /// What an import read, skipped, fixed and wrote.
 struct ImportReport {
   std::size_t indexEntries = 0;
@@ -23,12 +39,15 @@ struct ImportReport {
   std::size_t bytes = 0;
   double seconds = 0;
   FixCounts fixes;
+  FormsReport forms;
 };
 
-/// The dictionary lines (sorted, checked) and the side file's lines.
+/// The dictionary lines (sorted, checked) and the side files' contents.
 struct ImportResult {
   std::vector<std::string> lines;
   std::vector<std::string> labelLines;  // "_n.  noun существительное", sorted
+  std::vector<std::string> formLines;   // "mice\tmouse", sorted (see forms_table.h)
+  std::string spellingIndex;            // the spelling index's bytes
   ImportReport report;
 };
 
@@ -37,13 +56,19 @@ struct ImportResult {
 /// when a check fails.
 ImportResult BuildDictionary(const std::vector<DictdEntry>& entries);
 
+/// The forms table and the spelling index of finished dictionary lines: forms from the
+/// Hunspell dictionaries that `options` names and from the lines' own cross-references.
+/// Throws FileError listing the first problems when the table fails its checks.
+void BuildWordForms(ImportResult& result, const ImportOptions& options);
+
 /// The whole import: reads BASE.index with BASE.dict or BASE.dict.dz, writes OUTPUT and,
-/// beside it, "labels.txts" (the label explanations). Each file is replaced atomically; on
-/// any failure (missing or corrupt source, a failed check, an unwritable folder) it throws
-/// FileError and leaves what was there before.
+/// beside it, "labels.txts" (the label explanations), "forms.txts" (the forms table) and
+/// "spelling.bin" (the spelling index). Each file is replaced atomically; on any failure
+/// (missing or corrupt source, a failed check, an unwritable folder) it throws FileError
+/// and leaves what was there before.
 ///
 ///     ImportDictd("/usr/share/dictd/mueller7", "DICT/dict1.txts");
-ImportReport ImportDictd(const std::string& base, const std::string& output);
+ImportReport ImportDictd(const std::string& base, const std::string& output, const ImportOptions& options = {});
 
 /// Writes bytes to `path` through a temporary file in the same folder and a rename, so a
 /// reader sees either the old file or the whole new one. Creates the folder if needed.

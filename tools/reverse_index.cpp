@@ -4,6 +4,7 @@
 #include <tuple>
 #include <unordered_set>
 
+#include "cp1251.h"
 #include "text_rules.h"
 
 namespace trovik {
@@ -57,15 +58,6 @@ bool IsRussianItem(std::string_view item) {
     const auto c = static_cast<unsigned char>(ch);
     return IsCyrillicByte(c) || c == ' ' || c == '-' || c == '.';
   });
-}
-
-std::string WithoutYo(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c == '\xB8') c = '\xE5';  // ё -> е
-    if (c == '\xA8') c = '\xC5';  // Ё -> Е
-  }
-  return out;
 }
 
 }  // namespace
