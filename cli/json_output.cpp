@@ -87,7 +87,12 @@ std::string ToJson(const Engine& e, int shownRow) {
     if (i) out += ',';
     out += '{';
     w.Key("headword"), w.String(e.RowText(static_cast<int>(i))), out += ',';
-    w.Key("line"), w.Int(lines[i]);
+    w.Key("line"), w.Int(lines[i]), out += ',';
+    w.Key("via");
+    if (const char* via = RescueKindName(e.RowVia(static_cast<int>(i))))
+      w.String(via);
+    else
+      out += "null";
     out += '}';
   }
   out += "],";

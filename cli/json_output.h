@@ -7,10 +7,11 @@
 namespace trovik::cli {
 
 /// The engine's state after a lookup as one JSON object (UTF-8, one line):
-/// {"query", "key", "mode", "hint", "history", "rows": [{"headword", "line"}], "row",
+/// {"query", "key", "mode", "hint", "history", "rows": [{"headword", "line", "via"}], "row",
 ///  "head": [run...], "article": [run...]}, a run being
 /// {"text", "font", "charset", "color": "#rrggbb" | "windowtext", "bold", "italic", "size"}.
-/// `shownRow` < 0 gives "row": null.
+/// A row's "via" is null for the described search, else why it was added ("form",
+/// "layout", "spelling"). `shownRow` < 0 gives "row": null.
 std::string ToJson(const Engine& engine, int shownRow);
 
 }  // namespace trovik::cli

@@ -32,11 +32,16 @@ int main(int argc, char** argv) {
   }
 
   Engine engine;
+  const std::string dictPath = opts.dictPath.empty() ? cli::DefaultDictionaryPath() : opts.dictPath;
   try {
-    engine.SetDictionary(Dictionary::Load(opts.dictPath.empty() ? cli::DefaultDictionaryPath() : opts.dictPath));
+    engine.SetDictionary(Dictionary::Load(dictPath));
   } catch (const FileError& e) {
     return Fail(e.what());
   }
+  // Rows for what the words may mean, from the tables beside the dictionary (mapped only
+  // when a search needs them).
+  engine.SetRescue(!opts.exact);
+  engine.SetRescueTables(RescueTables::Beside(dictPath));
   if (opts.dark) engine.SetColorScheme(ColorScheme::Dark());
 
   // The search box text, built from the words as the desktop program builds it.
@@ -64,7 +69,7 @@ int main(int argc, char** argv) {
   if (opts.json)
     out = cli::ToJson(engine, shownRow);
   else if (opts.list)
-    out = cli::FormatList(engine);
+    out = cli::FormatList(engine, false);
   else
     out = cli::FormatResult(engine, isatty(STDOUT_FILENO) == 1);
   std::fwrite(out.data(), 1, out.size(), stdout);

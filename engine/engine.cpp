@@ -24,18 +24,19 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
                     [](char x, char y) { return LowerCp1251(x) == LowerCp1251(y); });
 }
 
-// NormalizeKey(head) compared with the key: 0 when it begins with the key, else the sign
-// of the byte-wise comparison. Up to 5001 characters every "-" and "'" falls within
-// NormalizeKey's window, so short headwords are compared in place, without a copy.
-int CompareHeadToKey(std::string_view head, std::string_view key) {
+// NormalizeKey(head) compared with the key: the sign of the byte-wise comparison, a proper
+// prefix sorting first, and 0 also when it begins with the key if `prefix` is set. Up to
+// 5001 characters every "-" and "'" falls within NormalizeKey's window, so short
+// headwords are compared in place, without a copy.
+int CompareHeadToKey(std::string_view head, std::string_view key, bool prefix = true) {
   if (head.size() > kWindow) {
     const std::string h = NormalizeKey(head);
-    return h.starts_with(key) ? 0 : std::string_view(h).compare(key);
+    return prefix && h.starts_with(key) ? 0 : std::string_view(h).compare(key);
   }
   std::size_t k = 0;
   for (char c : head) {
     if (c == '-' || c == '\'') continue;
-    if (k == key.size()) return 0;
+    if (k == key.size()) return prefix ? 0 : 1;
     const auto a = static_cast<unsigned char>(LowerCp1251(c)), b = static_cast<unsigned char>(key[k]);
     if (a != b) return a < b ? -1 : 1;
     ++k;
@@ -104,12 +105,20 @@ std::string_view Engine::RowText(int row) const {
 void Engine::EmptyList() {
   Rows_.clear();
   ResultLines_.clear();
+  rowVia_.clear();
+  rescuedFrom_.clear();
   SelectedRow_ = 0;
 }
 
 void Engine::AddRow(std::string text, std::size_t line) {
   Rows_.push_back(std::move(text));
   ResultLines_.push_back(static_cast<std::int32_t>(line));
+  rowVia_.push_back(RescueKind::None);
+}
+
+RescueKind Engine::RowVia(int row) const {
+  return row >= 0 && static_cast<std::size_t>(row) < rowVia_.size() ? rowVia_[static_cast<std::size_t>(row)]
+                                                                     : RescueKind::None;
 }
 
 void Engine::SelectRow(int row) {
@@ -149,9 +158,11 @@ bool Engine::PrepareQuery(int mode, std::string& key) {
 }
 
 
-void Engine::PrefixLookup(bool ForceHistory) {
+void Engine::PrefixLookup(bool ForceHistory) { LookUpPrefix(ForceHistory); }
+
+bool Engine::LookUpPrefix(bool ForceHistory) {
   std::string key;
-  if (!PrepareQuery(kPrefixMode, key)) return;
+  if (!PrepareQuery(kPrefixMode, key)) return false;
 
   // Binary search, positions from 1; the final hi bounds the walk below.
   std::int64_t lo = 1, hi = static_cast<std::int64_t>(Dictionary_.size()), found = 0;
@@ -200,11 +211,14 @@ void Engine::PrefixLookup(bool ForceHistory) {
     }
   }
   if (!Rows_.empty()) events_->ListChanged();
+  return true;
 }
 
 void Engine::SearchWithShortening() {
   QueryText_ = EditSeekText_;
-  PrefixLookup(false);
+  const std::string typed = EditSeekText_;  // the rescue starts from the text as typed
+  const bool searched = LookUpPrefix(false);
+  const bool beginsHeadword = !ResultLines_.empty();
   for (int retry = 1; retry <= kShorteningRetries && QueryText_.size() > 1 && ResultLines_.empty();
        ++retry) {
     QueryText_.pop_back();
@@ -213,7 +227,56 @@ void Engine::SearchWithShortening() {
     SetSearchText(QueryText_);
     PrefixLookup(retry == kShorteningRetries);
   }
+  if (searched && rescueOn_) AddRescuedRows(Trim(typed), beginsHeadword);
   ShowFoundHint();
+}
+
+std::optional<std::int32_t> Engine::FirstLineOf(std::string_view key) const {
+  // The first line whose headword's key is not below the key; lines without a headword
+  // count as smaller, as in the prefix lookup.
+  std::size_t lo = 0, hi = Dictionary_.size();
+  while (lo < hi) {
+    const std::size_t mid = lo + (hi - lo) / 2;
+    const std::string_view head = Headword(Dictionary_[mid]);
+    if (head.empty() || CompareHeadToKey(head, key, false) < 0)
+      lo = mid + 1;
+    else
+      hi = mid;
+  }
+  if (lo == Dictionary_.size()) return std::nullopt;
+  const std::string_view head = Headword(Dictionary_[lo]);
+  if (head.empty() || CompareHeadToKey(head, key, false) != 0 || lo > INT32_MAX) return std::nullopt;
+  return static_cast<std::int32_t>(lo);
+}
+
+void Engine::AddRescuedRows(std::string_view typed, bool beginsHeadword) {
+  const std::vector<RescuedRow> rescued = FindRescues(
+      typed, beginsHeadword, rescueTables_, [this](std::string_view key) { return FirstLineOf(key); });
+  if (rescued.empty()) return;
+  // After the rows whose headword is the typed key (row 0 stays the exact headword), else
+  // at the top; a line listed further down moves up to its rescued place.
+  const std::string key = NormalizeKey(typed);
+  std::size_t at = 0;
+  while (at < Rows_.size() && CompareHeadToKey(Rows_[at], key, false) == 0) ++at;
+  for (std::size_t r = Rows_.size(); r-- > at;) {
+    if (std::any_of(rescued.begin(), rescued.end(), [&](const RescuedRow& x) { return x.line == ResultLines_[r]; })) {
+      Rows_.erase(Rows_.begin() + static_cast<std::ptrdiff_t>(r));
+      ResultLines_.erase(ResultLines_.begin() + static_cast<std::ptrdiff_t>(r));
+      rowVia_.erase(rowVia_.begin() + static_cast<std::ptrdiff_t>(r));
+    }
+  }
+  for (std::size_t i = 0; i < rescued.size(); ++i) {
+    const auto pos = static_cast<std::ptrdiff_t>(at + i);
+    Rows_.insert(Rows_.begin() + pos, std::string(Headword(Dictionary_[static_cast<std::size_t>(rescued[i].line)])));
+    ResultLines_.insert(ResultLines_.begin() + pos, rescued[i].line);
+    rowVia_.insert(rowVia_.begin() + pos, rescued[i].via);
+  }
+  rescuedFrom_ = typed;
+  events_->ListChanged();
+}
+
+std::string Engine::RescueHint() const {
+  return rescuedFrom_.empty() ? std::string() : RescueNote(rescuedFrom_, rowVia_);
 }
 
 void Engine::RunSearch() {

@@ -3,12 +3,14 @@
 // trovik-cli. All texts are Windows-1251 bytes. Lookups never throw.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "dictionary.h"
 #include "engine_events.h"
+#include "rescue.h"
 #include "styled_run.h"
 
 namespace trovik {
@@ -57,6 +59,24 @@ class Engine {
   /// An activation of the window: the next search runs even when its key is the last one.
   void ResetQueryMode() { LastQueryMode_ = 0; }
 
+  // --- Rescue -----------------------------------------------------------------------
+  /// With the rescue on, SearchWithShortening adds rows for what the typed text may mean
+  /// (rescue.h): after the rows whose headword is the typed key, otherwise at the top. Off
+  /// (the default), every search is exactly the described one.
+  ///
+  ///     e.SetRescue(true);
+  ///     e.SetRescueTables(RescueTables::Beside("DICT/dict1.txts"));
+  ///     e.SetSearchText("mice"); e.RunSearch();   // rows "mice", "mouse" (via Form), ...
+  void SetRescue(bool enabled) { rescueOn_ = enabled; }
+  bool RescueOn() const { return rescueOn_; }
+  void SetRescueTables(RescueTables tables) { rescueTables_ = std::move(tables); }
+  /// Why a row is listed: RescueKind::None for the described search's rows.
+  RescueKind RowVia(int row) const;
+  /// The search box text (trimmed) that the rescued rows answer; "" when none are listed.
+  const std::string& RescuedFrom() const { return rescuedFrom_; }
+  /// A line for the list's hint saying what the rescued rows are; "" when none are listed.
+  std::string RescueHint() const;
+
   // --- Result list ------------------------------------------------------------------
   /// Rows the list shows: never fewer than one (an emptied list is one empty row).
   int RowCount() const;
@@ -97,6 +117,9 @@ class Engine {
   void EmptyList();
   const std::vector<std::uint32_t>& HeadLengths();
   void AddRow(std::string text, std::size_t line);
+  bool LookUpPrefix(bool ForceHistory);
+  std::optional<std::int32_t> FirstLineOf(std::string_view key) const;
+  void AddRescuedRows(std::string_view typed, bool beginsHeadword);
 
   EngineEvents defaultEvents_;
   EngineEvents* events_;
@@ -114,6 +137,8 @@ class Engine {
 
   std::vector<std::string> Rows_;
   std::vector<std::int32_t> ResultLines_;
+  std::vector<RescueKind> rowVia_;  // parallel to the rows
+  std::string rescuedFrom_;
   int SelectedRow_ = 0;
   std::string Hint_;
 
@@ -123,6 +148,9 @@ class Engine {
   PaneStyle HeadStyle_{12, true};
   PaneStyle ArticleStyle_{9, false};
   ColorScheme Colors_ = ColorScheme::Light();
+
+  bool rescueOn_ = false;
+  RescueTables rescueTables_;
 };
 
 }  // namespace trovik

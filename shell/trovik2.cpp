@@ -168,6 +168,11 @@ void TTrovik2::BuildControls() {
   Copy = item("Copy", "Copy");
   PopupMenu1->addSeparator()->setObjectName("sep1");
   Help1 = item("Help1", "Help");
+  PopupMenu1->addSeparator()->setObjectName("sep2");
+  FindMeant = item("FindMeant", "Find what I meant");
+  FindMeant->setCheckable(true);
+  FindMeant->setToolTip("Also list the headword of an inflected word, the word typed in the other "
+                        "keyboard layout, and near spellings");
 
   setTabOrder(EditSeek, StringGrid1);
   setTabOrder(StringGrid1, RxRichEdit2);
@@ -204,6 +209,7 @@ void TTrovik2::WireEvents() {
   connect(Findintext, &QAction::triggered, this, [this] { FindintextClick(); });
   connect(Copy, &QAction::triggered, this, [this] { CopyClick(); });
   connect(Help1, &QAction::triggered, this, [this] { Help1Click(); });
+  connect(FindMeant, &QAction::triggered, this, [this](bool checked) { FindMeantClick(checked); });
 }
 
 void TTrovik2::LayoutPanels() {
@@ -357,7 +363,9 @@ void TTrovik2::LoadDictionary() {
   ShowBusyNotice();
   bool loaded = true;
   try {
-    engine_.SetDictionary(Dictionary::Load(PathInData(path).toStdString()));
+    const std::string file = PathInData(path).toStdString();
+    engine_.SetDictionary(Dictionary::Load(file));
+    engine_.SetRescueTables(RescueTables::Beside(file));  // mapped at the first rescue
   } catch (const FileError&) {
     loaded = false;  // the program goes on with an empty dictionary
   }

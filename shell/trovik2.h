@@ -96,6 +96,8 @@ class TTrovik2 : public QWidget {
   void FindintextClick();
   void CopyClick();
   void Help1Click();
+  /// The context menu's "Find what I meant": the rescue on or off for the next searches.
+  void FindMeantClick(bool checked);
 
   // State shown to tests.
   int SizeInc() const { return SizeInc_; }
@@ -156,6 +158,7 @@ class TTrovik2 : public QWidget {
   QAction* Findintext = nullptr;
   QAction* Copy = nullptr;
   QAction* Help1 = nullptr;
+  QAction* FindMeant = nullptr;  // checkable: the rescue of word forms, layout and spelling
   std::unique_ptr<EngineAdapter> adapter_;
 
   // Layout: the left column's width, the head pane's height, the search strip's height.

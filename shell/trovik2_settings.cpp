@@ -1,5 +1,5 @@
 // The settings file: the window's geometry and the three view options, read at the first
-// activation and written at every close.
+// activation and written at every close; the rescue's switch in a section of its own.
 #include <QDir>
 #include <QFileInfo>
 
@@ -13,6 +13,9 @@ namespace trovik {
 namespace {
 
 constexpr const char* kSection = "MAIN";
+// Settings beyond the described nine keys live in sections of their own.
+constexpr const char* kRescueSection = "Rescue";
+constexpr const char* kRescueEnabled = "Enabled";  // 1: rows for word forms, layout, spelling
 
 }  // namespace
 
@@ -34,6 +37,7 @@ void TTrovik2::LoadSettings() {
   SizeInc_ = ReadIntSetting(ini, kSection, "SizeInc", 0);
   ClipBrd_ = ReadIntSetting(ini, kSection, "ClipBrd", 1);
   DarkBg_ = ReadIntSetting(ini, kSection, "DarkBg", 0);
+  engine_.SetRescue(ReadIntSetting(ini, kRescueSection, kRescueEnabled, 1) != 0);
   settingsLoaded_ = true;
   UpdateCaption();
   ApplySizeIncrement();
@@ -56,6 +60,10 @@ void TTrovik2::SaveSettings() {
   write("SizeInc", SizeInc_);
   write("ClipBrd", ClipBrd_);
   write("DarkBg", DarkBg_);
+  // Left out while it holds its default and no file has it yet, so a first save still
+  // writes exactly the nine keys of "MAIN".
+  if (!engine_.RescueOn() || !ini.Read(kRescueSection, kRescueEnabled).empty())
+    ini.Write(kRescueSection, kRescueEnabled, engine_.RescueOn() ? "1" : "0");
   ini.Save(path);
 }
 

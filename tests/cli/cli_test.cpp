@@ -42,7 +42,7 @@ TEST_F(Cli, JsonHoldsTheWholeStateOfALookup) {
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out,
             R"j({"query":"CAT","key":"cat","mode":1,"hint":"Found: 3","history":["CAT"],)j"
-            R"j("rows":[{"headword":"cat","line":0},{"headword":"catalogue","line":1},{"headword":"Cat's-eye","line":2}],)j"
+            R"j("rows":[{"headword":"cat","line":0,"via":null},{"headword":"catalogue","line":1,"via":null},{"headword":"Cat's-eye","line":2,"via":null}],)j"
             R"j("row":0,"head":[)j"
             R"j({"text":"cat ","font":"Verdana","charset":1,"color":"#000000","bold":true,"italic":false,"size":12},)j"
             R"j({"text":"[kжt]","font":"PhoneticTM","charset":0,"color":"#008000","bold":true,"italic":false,"size":12},)j"
@@ -119,10 +119,36 @@ TEST_F(Cli, PlainOutputWhenPiped) {
       << cat;
 }
 
+TEST_F(Cli, RescuedRowsAreMarkedAndExactLeavesThemOut) {
+  std::ofstream(dir / "forms.txts", std::ios::binary) << "cats\tcat\n";
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string out;
+  } cases[] = {
+      {{"--list", "cats"}, 0, "cat\nCat's-eye\n"},
+      {{"--list", "--exact", "cats"}, 0, "Cat's-eye\n"},
+      {{"--list", "rjirf"}, 0, "кошка\n"},  // typed in the other layout
+      {{"--list", "--exact", "rjirf"}, 1, ""},
+      {{"--list", "--ordered", "rjirf"}, 1, ""},
+  };
+  for (const auto& c : cases) {
+    const CliResult r = Run(c.args);
+    EXPECT_EQ(r.status, c.status) << testing::PrintToString(c.args);
+    EXPECT_EQ(r.out, c.out) << testing::PrintToString(c.args);
+  }
+  EXPECT_EQ(Run({"cats"}).out.rfind("Found: 2\ncat \u2190 cats\nCat's-eye\n\ncat [kæt] \n", 0), 0u);
+  EXPECT_NE(Run({"--json", "cats"}).out.find(R"j("rows":[{"headword":"cat","line":0,"via":"form"},)j"
+                                             R"j({"headword":"Cat's-eye","line":2,"via":null}],"row":0,)j"),
+            std::string::npos);
+  EXPECT_NE(Run({"--json", "rjirf"}).out.find(R"j("rows":[{"headword":"кошка","line":6,"via":"layout"}])j"),
+            std::string::npos);
+}
+
 TEST_F(Cli, UsageErrorsAreOneLineAndStatusTwo) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--bogus", "cat"}, {"--json", "--list", "cat"}, {"--row", "x", "cat"},
-        {"--row", "-1", "cat"}, {"--row"}, {}, {"--json"}, {"--dark=1", "cat"}}) {
+        {"--row", "-1", "cat"}, {"--row"}, {}, {"--json"}, {"--dark=1", "cat"}, {"--exact=0", "cat"}}) {
     const CliResult r = Run(args);
     EXPECT_EQ(r.status, 2) << testing::PrintToString(args);
     EXPECT_EQ(r.out, "");
