@@ -231,7 +231,7 @@ void Engine::SearchWithShortening() {
   ShowFoundHint();
 }
 
-std::optional<std::int32_t> Engine::FirstLineOf(std::string_view key) const {
+std::optional<std::int32_t> Engine::LineOfKey(std::string_view key) const {
   // The first line whose headword's key is not below the key; lines without a headword
   // count as smaller, as in the prefix lookup.
   std::size_t lo = 0, hi = Dictionary_.size();
@@ -243,15 +243,21 @@ std::optional<std::int32_t> Engine::FirstLineOf(std::string_view key) const {
     else
       hi = mid;
   }
-  if (lo == Dictionary_.size()) return std::nullopt;
-  const std::string_view head = Headword(Dictionary_[lo]);
-  if (head.empty() || CompareHeadToKey(head, key, false) != 0 || lo > INT32_MAX) return std::nullopt;
-  return static_cast<std::int32_t>(lo);
+  // Of the lines with this key ("-man", "man"; "we'll", "well") the one spelt as the key is
+  // the plain word.
+  std::optional<std::int32_t> first;
+  for (std::size_t i = lo; i < Dictionary_.size() && i <= INT32_MAX; ++i) {
+    const std::string_view head = Headword(Dictionary_[i]);
+    if (head.empty() || CompareHeadToKey(head, key, false) != 0) break;
+    if (head == key) return static_cast<std::int32_t>(i);
+    if (!first) first = static_cast<std::int32_t>(i);
+  }
+  return first;
 }
 
 void Engine::AddRescuedRows(std::string_view typed, bool beginsHeadword) {
   const std::vector<RescuedRow> rescued = FindRescues(
-      typed, beginsHeadword, rescueTables_, [this](std::string_view key) { return FirstLineOf(key); });
+      typed, beginsHeadword, rescueTables_, [this](std::string_view key) { return LineOfKey(key); });
   if (rescued.empty()) return;
   // After the rows whose headword is the typed key (row 0 stays the exact headword), else
   // at the top; a line listed further down moves up to its rescued place.

@@ -118,7 +118,9 @@ class Engine {
   const std::vector<std::uint32_t>& HeadLengths();
   void AddRow(std::string text, std::size_t line);
   bool LookUpPrefix(bool ForceHistory);
-  std::optional<std::int32_t> FirstLineOf(std::string_view key) const;
+  // The line of a headword key: the one spelt as the key among those with that key, else
+  // the first of them; nothing when no headword has the key.
+  std::optional<std::int32_t> LineOfKey(std::string_view key) const;
   void AddRescuedRows(std::string_view typed, bool beginsHeadword);
 
   EngineEvents defaultEvents_;

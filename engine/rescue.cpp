@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cp1251.h"
 #include "forms_table.h"
 #include "keyboard.h"
 #include "text_rules.h"
@@ -96,6 +97,11 @@ std::vector<RescuedRow> FindRescues(std::string_view typed, bool beginsHeadword,
   if (key.empty()) return {};
   Collector rows(findHeadword);
   rows.AddForms(tables.Forms(), key, RescueKind::Form);
+  // Russian typed with "ё" where the dictionary writes "е" ("ёлки", "ёлка").
+  if (const std::string plain = WithoutYo(key); plain != key) {
+    if (!findHeadword(key)) rows.Add(plain, RescueKind::Form);
+    rows.AddForms(tables.Forms(), plain, RescueKind::Form);
+  }
   // A key that begins some headword is a word or a prefix typed on purpose: only its forms
   // are added, so typing "dict" or "сло" lists exactly what it always did.
   if (beginsHeadword) return rows.Take();

@@ -62,11 +62,13 @@ class RescueTables {
   std::string formsBytes_, spellingBytes_;
 };
 
-/// The first dictionary line whose normalised headword is `key`, or nothing.
+/// The dictionary line of a headword key (the plain spelling where several lines share the
+/// key), or nothing.
 using FindHeadword = std::function<std::optional<std::int32_t>(std::string_view key)>;
 
 /// The rows to add for a search box text, at most kMaxRescuedRows, each line once:
-/// - Form: the headwords the forms table gives for the typed key;
+/// - Form: the headwords the forms table gives for the typed key; for a key with "ё", also
+///   its "е" spelling as a headword and its forms;
 /// - Layout, only when the typed key begins no headword: the text in the other layout, as a
 ///   headword or as a form;
 /// - Spelling, only when the typed key begins no headword and nothing above was found: the

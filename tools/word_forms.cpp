@@ -57,6 +57,21 @@ bool IsNumbering(std::string_view token) {
   });
 }
 
+// The stem of an English word whose ending doubled its last consonant ("stopped" -> "stop",
+// "biggest" -> "big"): Hunspell's English affixes cannot double, so such words are roots of
+// their own there, with nothing that leads to their stem. "" when the word has no such ending.
+std::string UndoubledStem(std::string_view key) {
+  for (std::string_view ending : {"ing", "ed", "er", "est"}) {
+    if (key.size() < ending.size() + 4 || !key.ends_with(ending)) continue;
+    const std::string_view stem = key.substr(0, key.size() - ending.size());
+    const char c = stem.back();
+    if (c == stem[stem.size() - 2] && IsLatinByte(static_cast<unsigned char>(c)) &&
+        std::string_view("aeiou").find(c) == std::string_view::npos)
+      return std::string(stem.substr(0, stem.size() - 1));
+  }
+  return {};
+}
+
 // The article's text with the renderer's markers dropped and line breaks as spaces, so a
 // reference reads the same however the article is set.
 std::string PlainArticle(std::string_view article) {
@@ -97,23 +112,24 @@ std::uint32_t WordForms::HeadwordId(std::string_view key) const {
   return it == ids_.end() ? kNone : it->second;
 }
 
-void WordForms::Add(std::string form, std::uint32_t base) {
+void WordForms::Add(std::string form, std::uint32_t base, bool referred) {
   if (form.empty() || base == kNone || WithoutYo(form) == WithoutYo(keys_[base])) return;
   // Russian is mostly typed without "ё": its forms are found under "е" too.
-  if (form.find_first_of("\xB8\xA8") != std::string::npos) pairs_.emplace_back(WithoutYo(form), base);
-  pairs_.emplace_back(std::move(form), base);
+  if (form.find_first_of("\xB8\xA8") != std::string::npos) pairs_.push_back({WithoutYo(form), base, referred});
+  pairs_.push_back({std::move(form), base, referred});
 }
 
 std::size_t WordForms::Merge(std::size_t settled) {
-  const auto before = [this](const auto& a, const auto& b) {
-    if (const int order = a.first.compare(b.first); order != 0) return order < 0;
-    if (weights_[a.second] != weights_[b.second]) return weights_[a.second] > weights_[b.second];
-    return keys_[a.second] < keys_[b.second];
+  const auto before = [](const Pair& a, const Pair& b) {
+    if (const int order = a.form.compare(b.form); order != 0) return order < 0;
+    return a.base != b.base ? a.base < b.base : a.referred > b.referred;
   };
   const auto middle = pairs_.begin() + static_cast<std::ptrdiff_t>(settled);
   std::sort(middle, pairs_.end(), before);
   std::inplace_merge(pairs_.begin(), middle, pairs_.end(), before);
-  pairs_.erase(std::unique(pairs_.begin(), pairs_.end()), pairs_.end());
+  pairs_.erase(std::unique(pairs_.begin(), pairs_.end(),
+                           [](const Pair& a, const Pair& b) { return a.form == b.form && a.base == b.base; }),
+               pairs_.end());
   return pairs_.size() - settled;
 }
 
@@ -129,10 +145,14 @@ std::size_t WordForms::AddHunspell(const HunspellAffixes& affixes, std::string_v
     const std::string key = NormalizeKey(root.word);
     std::uint32_t base = HeadwordId(key);
     if (base == kNone) base = HeadwordId(WithoutYo(key));
-    if (base == kNone) continue;
     forms.clear();
+    if (base == kNone) {
+      base = HeadwordId(UndoubledStem(key));
+      if (base == kNone) continue;
+      forms.push_back(root.word);  // "stopped" is itself a form of "stop"
+    }
     affixes.Expand(root, forms);
-    for (const std::string& form : forms) Add(NormalizeKey(form), base);
+    for (const std::string& form : forms) Add(NormalizeKey(form), base, false);
   }
   return Merge(settled);
 }
@@ -141,7 +161,7 @@ std::size_t WordForms::AddCrossReferences(const std::vector<std::string>& lines)
   const std::size_t settled = pairs_.size();
   // The line's headword is a form of the word it refers to.
   const auto refer = [&](const std::string& form, std::string_view word) {
-    if (!word.empty()) Add(form, HeadwordId(NormalizeKey(word)));
+    if (!word.empty()) Add(form, HeadwordId(NormalizeKey(word)), true);
   };
   for (const std::string& line : lines) {
     const std::string_view head = Headword(line);
@@ -167,7 +187,7 @@ std::size_t WordForms::AddCrossReferences(const std::vector<std::string>& lines)
           return IsLatinByte(static_cast<unsigned char>(c)) || c == ' ' || c == '-' || c == '\'';
         });
         if (plain && item.size() >= 3 && LowerCp1251(item.substr(0, 2)) == LowerCp1251(head.substr(0, 2)))
-          Add(NormalizeKey(item), HeadwordId(key));
+          Add(NormalizeKey(item), HeadwordId(key), true);
       }
     }
   }
@@ -175,18 +195,29 @@ std::size_t WordForms::AddCrossReferences(const std::vector<std::string>& lines)
 }
 
 std::vector<std::string> WordForms::TableLines() const {
+  // Each form's headwords: those the dictionary refers to first, then the more common.
+  const auto first = [this](const Pair* a, const Pair* b) {
+    if (a->referred != b->referred) return a->referred;
+    if (weights_[a->base] != weights_[b->base]) return weights_[a->base] > weights_[b->base];
+    return keys_[a->base] < keys_[b->base];
+  };
   std::vector<std::string> lines;
+  std::vector<const Pair*> bases;
   for (std::size_t i = 0; i < pairs_.size(); ++i) {
-    if (i == 0 || pairs_[i].first != pairs_[i - 1].first)
-      lines.push_back(pairs_[i].first);
-    lines.back().append(1, '\t').append(keys_[pairs_[i].second]);
+    bases.push_back(&pairs_[i]);
+    if (i + 1 < pairs_.size() && pairs_[i + 1].form == pairs_[i].form) continue;
+    std::sort(bases.begin(), bases.end(), first);
+    std::string line = pairs_[i].form;
+    for (const Pair* p : bases) line.append(1, '\t').append(keys_[p->base]);
+    lines.push_back(std::move(line));
+    bases.clear();
   }
   return lines;
 }
 
 std::size_t WordForms::BaseCount() const {
   std::vector<bool> used(keys_.size());
-  for (const auto& [form, base] : pairs_) used[base] = true;
+  for (const Pair& p : pairs_) used[p.base] = true;
   return static_cast<std::size_t>(std::count(used.begin(), used.end(), true));
 }
 

@@ -36,7 +36,8 @@ class WordForms {
   /// "(_comp. от good 1)", "гл. to be", and full plurals such as "(_pl. admen)".
   std::size_t AddCrossReferences(const std::vector<std::string>& lines);
 
-  /// The table's lines (FormsLine), sorted by form; each form's headwords most common first.
+  /// The table's lines (FormsLine), sorted by form; each form's headwords are those the
+  /// dictionary refers to first, then the most common.
   std::vector<std::string> TableLines() const;
   /// How many distinct headwords the table's forms lead to.
   std::size_t BaseCount() const;
@@ -55,15 +56,21 @@ class WordForms {
   };
   static constexpr std::uint32_t kNone = UINT32_MAX;
   std::uint32_t HeadwordId(std::string_view key) const;
-  void Add(std::string form, std::uint32_t base);
-  // Sorts the pairs added since `settled` into the rest (by form, then the more common
-  // headword), drops repeats, and returns how many new pairs are left.
+  // `referred`: the dictionary itself says so, which ranks the headword before others.
+  void Add(std::string form, std::uint32_t base, bool referred);
+  // Sorts the pairs added since `settled` into the rest, drops repeats (a pair the
+  // dictionary refers to keeps that mark), and returns how many new pairs are left.
   std::size_t Merge(std::size_t settled);
 
   std::unordered_map<std::string, std::uint32_t, KeyHash, std::equal_to<>> ids_;  // headword key -> id
   std::vector<std::string_view> keys_;   // by id (views of ids_' keys)
   std::vector<std::uint32_t> weights_;   // by id: Commonness
-  std::vector<std::pair<std::string, std::uint32_t>> pairs_;  // (form key, headword id), sorted
+  struct Pair {
+    std::string form;
+    std::uint32_t base;  // headword id
+    bool referred;
+  };
+  std::vector<Pair> pairs_;  // sorted by form, then base, referred first
 };
 
 }  // namespace trovik

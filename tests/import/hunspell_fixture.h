@@ -48,8 +48,10 @@ SFX P   ень   ня         ень
 SFX P   ень   нём        ень
 )";
 
-inline constexpr const char* kFixtureDic = R"(12
+inline constexpr const char* kFixtureDic = R"(14
 study/DS
+stopped/U
+biggest
 play/DSU
 happy/N
 кошка/K

@@ -106,6 +106,7 @@ const std::vector<std::string> kLines = [] {
            "adman  _n. (_pl. admen) рекламный агент",
            "agio  _n. (_pl. os [os]) лаж",
            "be  _v. быть",
+           "big  _a. большой",
            "better  `1.` _a. (_comp. от good 1) лучший",
            "bought  _p. и _p-p. от buy 1",
            "buy  _v. покупать",
@@ -117,7 +118,10 @@ const std::vector<std::string> kLines = [] {
            "more  _a. |`1)` _comp. от much 1 и many 1; больший",
            "mouse  _n. мышь",
            "much  _a. |`1)` много |`2)` сильно",
-           "play  _v. играть",
+           "play  _v. |1) играть |2) исполнять |3) действовать |4) поступать",
+           "playa  _n. пляж",
+           "plays  _pl. от playa",
+           "stop  _v. останавливать",
            "study  _v. изучать",
            "was  прошедшее время ед. ч. гл. to be",
            "went  _p. от \\go\\ 1",
@@ -164,14 +168,17 @@ TEST(WordFormsTest, FormsFromHunspellAndCrossReferences) {
       {"os", {}},                     // "(_pl. os)" is an ending, not a word
       {"study", {}},                  // a headword is no form of itself
       {"еж", {}},                     // nor its "е" spelling
-      {"plays", {"play"}},
+      {"plays", {"playa", "play"}},   // what the dictionary says first, then Hunspell
+      {"stopped", {"stop"}},          // roots of their own: the consonant doubled
+      {"unstopped", {"stop"}},
+      {"biggest", {"big"}},
       {"cats", {}},                   // "cat" is no headword
   };
   for (const auto& c : cases) {
     const std::vector<std::string_view> bases = FormBases(table, Utf8ToCp1251(c.form));
     EXPECT_EQ(Utf8({bases.begin(), bases.end()}), c.bases) << c.form;
   }
-  EXPECT_EQ(forms.BaseCount(), 16u);
+  EXPECT_EQ(forms.BaseCount(), 19u);
   EXPECT_EQ(forms.SpellingEntries().size(), kLines.size());
 }
 
