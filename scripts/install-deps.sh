@@ -11,6 +11,7 @@ pkgs=(
   xvfb xauth xdotool xclip x11-xkb-utils x11-utils imagemagick fonts-dejavu-core
   hyperfine
   mueller7-dict
+  hunspell-en-us hunspell-ru libhunspell-dev
 )
 missing=()
 for p in "${pkgs[@]}"; do

@@ -7,7 +7,7 @@ build=${TROVIK_BUILD:-build}
 ./scripts/build.sh "$build"
 if [[ -x "$build/trovik-import" ]]; then
   dict="$build/DICT/dict1.txts"
-  if [[ ! -f "$dict" || "$build/trovik-import" -nt "$dict" ]]; then
+  if [[ ! -f "$dict" || ! -f "$build/DICT/forms.txts" || "$build/trovik-import" -nt "$dict" ]]; then
     mkdir -p "$build/DICT"
     "$build/trovik-import" /usr/share/dictd/mueller7 "$dict"
   fi

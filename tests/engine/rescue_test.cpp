@@ -15,6 +15,7 @@ namespace {
 
 // Sorted as a dictionary file is: Latin before Cyrillic, byte by byte.
 const char* const kLines[] = {
+    "best  _a. лучший",
     "cat  _n. кошка",
     "catalogue  _n. каталог",
     "dictate  _v. диктовать",
@@ -24,10 +25,13 @@ const char* const kLines[] = {
     "mouse  _n. мышь",
     "receive  _v. |1) получать |2) принимать",
     "recipe  _n. рецепт",
+    "we'll  мы будем",
+    "well  _adv. хорошо",
     "went  _p. от go",
     "wentletrap  _n. winding shell",
     "делать  do; make",
     "делающее педикюр  pedicure",
+    "елка  fir",
     "мышь  mouse",
     "привет  hello; hi",
     "словарь  dictionary",
@@ -36,6 +40,7 @@ const char* const kLines[] = {
 };
 
 const char* const kForms =
+    "best\twell\n"
     "mice\tmouse\n"
     "went\tgo\n"
     "zz\tcat\tcatalogue\tdictate\tdictionary\tgo\thello\n"
@@ -83,6 +88,10 @@ TEST_F(RescueTest, AddsRowsAfterTheExactHeadwordOrAtTheTop) {
       {" Went ", {"went", "go <form", "wentletrap"}, {"went", "wentletrap"}},
       // Otherwise the rescued rows come first.
       {"делаю", {"делать <form", "делающее педикюр"}, {"делающее педикюр"}},
+      // Of two lines with the key "well", the one spelt so.
+      {"best", {"best", "well <form"}, {"best"}},
+      // "ё" typed where the dictionary writes "е".
+      {"ёлка", {"елка <form"}, {}},
       // The headword the shortened search found moves up to its rescued place, once.
       {"mice", {"mouse <form"}, {"mouse"}},
       // Prefixes are left alone.
