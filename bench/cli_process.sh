@@ -6,8 +6,12 @@ build=${1:-build}
 cli="$build/trovik-cli"
 dict="$build/DICT/dict1.txts"
 [[ -f "$dict" ]] || { echo "no $dict: run scripts/run.sh first" >&2; exit 2; }
-hyperfine -N --warmup 10 --runs 300 --export-markdown /dev/stdout \
+hyperfine -N --warmup 10 --runs "${RUNS:-300}" --export-markdown /dev/stdout \
   "$cli --list cat" "$cli abandon" "$cli --json кошка" "$cli --ordered --list cat"
-for w in cat кошка; do
+# The rescue: an exact word, then words rescued as a form, in the other layout and as a
+# misspelling (the tables mapped at the first rescue), each against the exact word.
+hyperfine -N --warmup 10 --runs "${RUNS:-300}" --export-markdown /dev/stdout \
+  "$cli --list cat" "$cli --list делаю" "$cli --list ghbdtn" "$cli --list recieve" "$cli --list --exact recieve"
+for w in cat кошка recieve; do
   /usr/bin/time -f "$w: %M KB peak RSS" "$cli" "$w" >/dev/null
 done

@@ -1,6 +1,7 @@
 #include "spelling_index.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <filesystem>
@@ -58,22 +59,36 @@ std::uint64_t LetterSignature(std::string_view key) {
 int EditDistance(std::string_view a, std::string_view b, int limit) {
   const int over = limit + 1;
   if (a.size() > b.size()) std::swap(a, b);
-  if (b.size() - a.size() > static_cast<std::size_t>(limit)) return over;
-  // Three rows of the distance table over b; a row whose smallest cell exceeds the limit
-  // ends the count, since the cells only grow from there.
-  const std::size_t n = b.size();
-  std::vector<int> before(n + 1), previous(n + 1), current(n + 1);
-  for (std::size_t j = 0; j <= n; ++j) previous[j] = static_cast<int>(j);
+  if (limit < 0 || b.size() - a.size() > static_cast<std::size_t>(limit)) return std::max(over, 0);
+  // Three rows of the distance table over b, each computed only within `limit` of its
+  // diagonal (cells further off exceed the limit anyway); a row whose smallest cell
+  // exceeds the limit ends the count, since the cells only grow from there.
+  const std::size_t n = b.size(), k = static_cast<std::size_t>(limit);
+  // Keys are short: their rows fit on the stack, and only longer texts take the heap.
+  std::array<int, 3 * 260> onStack;
+  std::vector<int> onHeap;
+  int* cells = onStack.data();
+  if (3 * (n + 1) > onStack.size()) {
+    onHeap.resize(3 * (n + 1));
+    cells = onHeap.data();
+  }
+  std::fill(cells, cells + 3 * (n + 1), over);
+  int* before = cells;
+  int* previous = before + n + 1;
+  int* current = previous + n + 1;
+  for (std::size_t j = 0; j <= std::min(n, k); ++j) previous[j] = static_cast<int>(j);
   for (std::size_t i = 1; i <= a.size(); ++i) {
-    current[0] = static_cast<int>(i);
-    int smallest = current[0];
-    for (std::size_t j = 1; j <= n; ++j) {
+    const std::size_t from = i > k ? i - k : 1, to = std::min(n, i + k);
+    current[from - 1] = from == 1 && i <= k ? static_cast<int>(i) : over;
+    int smallest = current[from - 1];
+    for (std::size_t j = from; j <= to; ++j) {
       const int cost = a[i - 1] == b[j - 1] ? 0 : 1;
       int d = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + cost});
       if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) d = std::min(d, before[j - 2] + 1);
-      current[j] = d;
-      smallest = std::min(smallest, d);
+      current[j] = std::min(d, over);
+      smallest = std::min(smallest, current[j]);
     }
+    if (to < n) current[to + 1] = over;  // the next row reads one cell past its band
     if (smallest > limit) return over;
     std::swap(before, previous);
     std::swap(previous, current);
