@@ -11,7 +11,8 @@ pkgs=(
   xvfb xauth xdotool xclip x11-xkb-utils x11-utils imagemagick fonts-dejavu-core
   hyperfine
   mueller7-dict
-  hunspell-en-us hunspell-ru libhunspell-dev
+  hunspell-en-us hunspell-ru   # word forms for trovik-import
+  libhunspell-dev              # only to check our expansion against libhunspell in a test
 )
 missing=()
 for p in "${pkgs[@]}"; do

@@ -1,0 +1,40 @@
+// The importer's Hunspell reader: any .aff text either reads or fails with FileError, and
+// any .dic line expands into forms of bounded number, none of them empty.
+// Input: .aff text, a NUL, .dic text.
+#include <optional>
+
+#include "file_error.h"
+#include "fuzz_check.h"
+#include "hunspell_affixes.h"
+
+using namespace trovik;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view input = fuzz::AsText(data, size);
+  const std::size_t nul = input.find('\0');
+  const std::string_view aff = input.substr(0, nul);
+  const std::string_view dic = nul == std::string_view::npos ? std::string_view{} : input.substr(nul + 1);
+  std::optional<HunspellAffixes> affixes;
+  try {
+    affixes = HunspellAffixes::Parse(aff, "fuzz.aff");
+  } catch (const FileError&) {
+    return 0;
+  }
+  const std::size_t entries = affixes->EntryCount();
+  HunspellRoot root;
+  std::vector<std::string> forms;
+  for (std::size_t pos = 0; pos < dic.size();) {
+    const std::size_t eol = std::min(dic.find('\n', pos), dic.size());
+    const std::string_view line = dic.substr(pos, eol - pos);
+    pos = eol + 1;
+    if (!affixes->ParseRoot(line, root)) continue;
+    FUZZ_CHECK(!root.word.empty() && root.word.find('?') == std::string::npos);
+    forms.clear();
+    affixes->Expand(root, forms);
+    // Each flag's entries, each with its continuation and a prefix across every suffix.
+    const std::size_t flags = root.flags.size() + 1;
+    FUZZ_CHECK(forms.size() <= flags * entries * (1 + 2 * flags * entries) + 1);
+    for (const std::string& form : forms) FUZZ_CHECK(!form.empty());
+  }
+  return 0;
+}
