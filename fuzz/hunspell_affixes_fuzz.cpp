@@ -21,13 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   const std::size_t entries = affixes->EntryCount();
-  HunspellRoot root;
   std::vector<std::string> forms;
-  for (std::size_t pos = 0; pos < dic.size();) {
-    const std::size_t eol = std::min(dic.find('\n', pos), dic.size());
-    const std::string_view line = dic.substr(pos, eol - pos);
-    pos = eol + 1;
-    if (!affixes->ParseRoot(line, root)) continue;
+  affixes->ForEachRoot(dic, [&](const HunspellRoot& root) {
     FUZZ_CHECK(!root.word.empty() && root.word.find('?') == std::string::npos);
     forms.clear();
     affixes->Expand(root, forms);
@@ -35,6 +30,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t flags = root.flags.size() + 1;
     FUZZ_CHECK(forms.size() <= flags * entries * (1 + 2 * flags * entries) + 1);
     for (const std::string& form : forms) FUZZ_CHECK(!form.empty());
-  }
+  });
   return 0;
 }

@@ -176,6 +176,16 @@ bool HunspellAffixes::ParseRoot(std::string_view line, HunspellRoot& root) const
   return !root.word.empty() && root.word.find('?') == std::string::npos;
 }
 
+void HunspellAffixes::ForEachRoot(std::string_view dicText,
+                                  const std::function<void(const HunspellRoot&)>& visit) const {
+  HunspellRoot root;
+  for (std::size_t pos = 0; pos < dicText.size();) {
+    const std::size_t eol = std::min(dicText.find('\n', pos), dicText.size());
+    if (ParseRoot(dicText.substr(pos, eol - pos), root)) visit(root);
+    pos = eol + 1;
+  }
+}
+
 bool HunspellAffixes::Has(const std::vector<std::uint32_t>& flags, std::uint32_t flag) {
   return flag != 0 && std::find(flags.begin(), flags.end(), flag) != flags.end();
 }

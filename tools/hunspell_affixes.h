@@ -8,6 +8,7 @@
 
 #include <bitset>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,9 @@ class HunspellAffixes {
   /// The root of a .dic line ("studied", "study/DGS", "cat/MS\tpo:noun"); false for the
   /// count line, blank lines, and words Windows-1251 cannot spell.
   bool ParseRoot(std::string_view line, HunspellRoot& root) const;
+
+  /// Calls `root` for each root of a .dic file's text (ParseRoot), in file order.
+  void ForEachRoot(std::string_view dicText, const std::function<void(const HunspellRoot&)>& root) const;
 
   /// Whether a root is a word of its own (not forbidden, not only inside compounds, needing
   /// no affix).

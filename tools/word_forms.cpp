@@ -135,25 +135,21 @@ std::size_t WordForms::Merge(std::size_t settled) {
 
 std::size_t WordForms::AddHunspell(const HunspellAffixes& affixes, std::string_view dicText) {
   const std::size_t settled = pairs_.size();
-  HunspellRoot root;
   std::vector<std::string> forms;
-  for (std::size_t pos = 0; pos < dicText.size();) {
-    const std::size_t eol = std::min(dicText.find('\n', pos), dicText.size());
-    const std::string_view line = dicText.substr(pos, eol - pos);
-    pos = eol + 1;
-    if (!affixes.ParseRoot(line, root) || !affixes.IsWord(root)) continue;
+  affixes.ForEachRoot(dicText, [&](const HunspellRoot& root) {
+    if (!affixes.IsWord(root)) return;
     const std::string key = NormalizeKey(root.word);
     std::uint32_t base = HeadwordId(key);
     if (base == kNone) base = HeadwordId(WithoutYo(key));
     forms.clear();
     if (base == kNone) {
       base = HeadwordId(UndoubledStem(key));
-      if (base == kNone) continue;
+      if (base == kNone) return;
       forms.push_back(root.word);  // "stopped" is itself a form of "stop"
     }
     affixes.Expand(root, forms);
     for (const std::string& form : forms) Add(NormalizeKey(form), base, false);
-  }
+  });
   return Merge(settled);
 }
 

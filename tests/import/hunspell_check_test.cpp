@@ -20,15 +20,11 @@ void CheckSample(const std::string& language, std::size_t every) {
   const HunspellAffixes affixes = HunspellAffixes::Parse(ReadWholeFile(stem + ".aff"), stem + ".aff");
   const std::string dic = ReadWholeFile(stem + ".dic");
 
-  std::size_t roots = 0, forms = 0, line = 0;
+  std::size_t roots = 0, forms = 0, seen = 0;
   std::vector<std::string> notWords, notStemmed;
-  HunspellRoot root;
   std::vector<std::string> expanded;
-  for (std::size_t pos = 0; pos < dic.size(); ++line) {
-    const std::size_t eol = std::min(dic.find('\n', pos), dic.size());
-    const std::string_view text = std::string_view(dic).substr(pos, eol - pos);
-    pos = eol + 1;
-    if (line % every != 0 || !affixes.ParseRoot(text, root) || !affixes.IsWord(root)) continue;
+  affixes.ForEachRoot(dic, [&](const HunspellRoot& root) {
+    if (seen++ % every != 0 || !affixes.IsWord(root)) return;
     ++roots;
     expanded.clear();
     affixes.Expand(root, expanded);
@@ -43,7 +39,7 @@ void CheckSample(const std::string& language, std::size_t every) {
       const std::vector<std::string> stems = hunspell.stem(word);
       if (std::find(stems.begin(), stems.end(), rootUtf8) == stems.end()) notStemmed.push_back(rootUtf8 + " -> " + word);
     }
-  }
+  });
   ::testing::Test::RecordProperty("roots", static_cast<int>(roots));
   ::testing::Test::RecordProperty("forms", static_cast<int>(forms));
   EXPECT_GT(roots, 500u);
