@@ -173,6 +173,7 @@ void TTrovik2::BuildControls() {
   FindMeant->setCheckable(true);
   FindMeant->setToolTip("Also list the headword of an inflected word, the word typed in the other "
                         "keyboard layout, and near spellings");
+  PopupMenu1->setToolTipsVisible(true);
 
   setTabOrder(EditSeek, StringGrid1);
   setTabOrder(StringGrid1, RxRichEdit2);
