@@ -12,6 +12,7 @@
 #include "cp1251.h"
 #include "engine.h"
 #include "generated_dictionary.h"
+#include "text_rules.h"
 
 namespace trovik::bench {
 namespace {

@@ -71,23 +71,25 @@ void RescueTables::Open() {
   opened_ = true;
   // A table that cannot be mapped is a table the rescue does without.
   try {
-    if (!formsPath_.empty()) formsFile_ = MappedFile(formsPath_);
+    if (!formsPath_.empty()) formsFile_.emplace(formsPath_);
   } catch (const FileError&) {
   }
   try {
-    if (!spellingPath_.empty()) spellingFile_ = MappedFile(spellingPath_);
+    if (!spellingPath_.empty()) spellingFile_.emplace(spellingPath_);
   } catch (const FileError&) {
   }
 }
 
 std::string_view RescueTables::Forms() {
   Open();
-  return formsPath_.empty() ? std::string_view(formsBytes_) : formsFile_.bytes();
+  if (formsPath_.empty()) return formsBytes_;
+  return formsFile_ ? formsFile_->bytes() : std::string_view{};
 }
 
 SpellingIndex RescueTables::Spelling() {
   Open();
-  return SpellingIndex(spellingPath_.empty() ? std::string_view(spellingBytes_) : spellingFile_.bytes());
+  if (spellingPath_.empty()) return SpellingIndex(spellingBytes_);
+  return spellingFile_ ? SpellingIndex(spellingFile_->bytes()) : SpellingIndex();
 }
 
 std::vector<RescuedRow> FindRescues(std::string_view typed, bool beginsHeadword, RescueTables& tables,

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "mapped_file.h"
 #include "spelling_index.h"
+#include "whole_file.h"
 
 namespace trovik {
 
@@ -58,7 +58,7 @@ class RescueTables {
 
   std::string formsPath_, spellingPath_;
   bool opened_ = false;
-  MappedFile formsFile_, spellingFile_;
+  std::optional<MappedFile> formsFile_, spellingFile_;
   std::string formsBytes_, spellingBytes_;
 };
 

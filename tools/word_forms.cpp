@@ -5,6 +5,7 @@
 
 #include "cp1251.h"
 #include "forms_table.h"
+#include "sort_key.h"
 #include "text_rules.h"
 
 namespace trovik {
@@ -120,8 +121,9 @@ void WordForms::Add(std::string form, std::uint32_t base, bool referred) {
 }
 
 std::size_t WordForms::Merge(std::size_t settled) {
+  // Forms in the dictionary's order, so the engine finds them by the same binary search.
   const auto before = [](const Pair& a, const Pair& b) {
-    if (const int order = a.form.compare(b.form); order != 0) return order < 0;
+    if (a.form != b.form) return KeyBefore(a.form, b.form);
     return a.base != b.base ? a.base < b.base : a.referred > b.referred;
   };
   const auto middle = pairs_.begin() + static_cast<std::ptrdiff_t>(settled);
@@ -232,7 +234,7 @@ std::vector<std::string> WordForms::Problems(const std::vector<std::string>& tab
   for (std::size_t i = 0; i < tableLines.size(); ++i) {
     const std::string& line = tableLines[i];
     const std::string_view form = FormOfLine(line);
-    if (i > 0 && !(FormOfLine(tableLines[i - 1]) < form)) problem(line, "out of order or repeated");
+    if (i > 0 && !KeyBefore(FormOfLine(tableLines[i - 1]), form)) problem(line, "out of order or repeated");
     const std::vector<std::string_view> bases = FormBases(line, form);
     if (form.empty() || bases.empty()) problem(line, "a form without a headword");
     for (std::string_view base : bases) {

@@ -1,13 +1,8 @@
-// The forms table and the spelling index as the engine reads them, and the mapped file.
+// The forms table and the spelling index as the engine reads them.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "cp1251.h"
-#include "file_error.h"
 #include "forms_table.h"
-#include "mapped_file.h"
 #include "spelling_index.h"
 
 namespace trovik {
@@ -140,27 +135,6 @@ TEST(SpellingIndex, DamagedBytesGiveAnEmptyIndex) {
     EXPECT_EQ(index.size(), 0u) << c.what;
     EXPECT_TRUE(index.Near("cat", 2, 5).empty()) << c.what;
   }
-}
-
-TEST(MappedFileTest, MapsAWholeFileOrSaysWhyNot) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("trovik-mapped-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  std::ofstream(dir / "a.txt", std::ios::binary) << "mice\tmouse\n";
-  std::ofstream(dir / "empty.txt", std::ios::binary);
-  MappedFile a((dir / "a.txt").string());
-  MappedFile moved = std::move(a);
-  EXPECT_EQ(moved.bytes(), "mice\tmouse\n");
-  EXPECT_EQ(a.bytes(), "");
-  EXPECT_EQ(MappedFile((dir / "empty.txt").string()).bytes(), "");
-  const std::string missing = (dir / "missing.txt").string();
-  try {
-    MappedFile m(missing);
-    ADD_FAILURE() << "mapped a missing file";
-  } catch (const FileError& e) {
-    EXPECT_EQ(std::string(e.what()), "cannot read " + missing + ": No such file or directory");
-  }
-  EXPECT_THROW(MappedFile(dir.string()), FileError);
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

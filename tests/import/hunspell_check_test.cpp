@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "cp1251.h"
-#include "dictd_reader.h"
+#include "whole_file.h"
 #include "hunspell_affixes.h"
 
 namespace trovik {
