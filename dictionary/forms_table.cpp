@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "sort_key.h"
+
 namespace trovik {
 
 std::string FormsTablePathFor(const std::string& dictionaryPath) {
@@ -26,10 +28,10 @@ std::vector<std::string_view> FormBases(std::string_view table, std::string_view
     const std::size_t start = lf == std::string_view::npos || lf < lo ? lo : lf + 1;
     const std::size_t end = std::min(table.find('\n', start), table.size());
     const std::string_view line = table.substr(start, end - start);
-    const int order = FormOfLine(line).compare(key);
-    if (order < 0) {
+    const std::string_view form = FormOfLine(line);
+    if (KeyBefore(form, key)) {
       lo = end + 1;
-    } else if (order > 0) {
+    } else if (KeyBefore(key, form)) {
       hi = start;
     } else {
       std::vector<std::string_view> bases;

@@ -2,8 +2,8 @@
 // The forms table: which headwords an inflected word comes from ("mice" -> "mouse",
 // "делаю" -> "делать"). A Windows-1251 text file beside the dictionary, one line per form:
 // the form's key, then the key of each headword it comes from (most common first), all
-// separated by TAB. Keys are NormalizeKey forms; lines are sorted by the form's key byte
-// by byte, as the dictionary is, so a lookup is a binary search over the bytes.
+// separated by TAB. Keys are NormalizeKey forms; lines are sorted by the form's key as the
+// dictionary is (KeyBefore), so a lookup is a binary search over the bytes.
 //
 //     mice\tmouse
 //     стали\tстать\tсталь
