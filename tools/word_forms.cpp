@@ -139,7 +139,8 @@ std::size_t WordForms::AddHunspell(const HunspellAffixes& affixes, std::string_v
   const std::size_t settled = pairs_.size();
   std::vector<std::string> forms;
   affixes.ForEachRoot(dicText, [&](const HunspellRoot& root) {
-    if (!affixes.IsWord(root)) return;
+    // A root of one letter ("w/DNXTGVJ") makes words of its own ("wing", "west"), no forms.
+    if (!affixes.IsWord(root) || root.word.size() < 2) return;
     const std::string key = NormalizeKey(root.word);
     std::uint32_t base = HeadwordId(key);
     if (base == kNone) base = HeadwordId(WithoutYo(key));

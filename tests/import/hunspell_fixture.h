@@ -48,7 +48,8 @@ SFX P   ень   ня         ень
 SFX P   ень   нём        ень
 )";
 
-inline constexpr const char* kFixtureDic = R"(14
+inline constexpr const char* kFixtureDic = R"(15
+w/D
 study/DS
 stopped/U
 biggest

@@ -124,6 +124,8 @@ const std::vector<std::string> kLines = [] {
            "stop  _v. останавливать",
            "study  _v. изучать",
            "was  прошедшее время ед. ч. гл. to be",
+           "w  _n. 23-я буква английского алфавита",
+           "wed  _v. венчать",
            "went  _p. от \\go\\ 1",
            "ёж  hedgehog",
            "еж  {ёж} hedgehog",
@@ -173,6 +175,7 @@ TEST(WordFormsTest, FormsFromHunspellAndCrossReferences) {
       {"unstopped", {"stop"}},
       {"biggest", {"big"}},
       {"cats", {}},                   // "cat" is no headword
+      {"wed", {}},                    // a root of one letter makes no forms
   };
   for (const auto& c : cases) {
     const std::vector<std::string_view> bases = FormBases(table, Utf8ToCp1251(c.form));
