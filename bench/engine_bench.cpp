@@ -140,7 +140,7 @@ void RealLookup(benchmark::State& state, const char* utf8, bool rescue) {
   state.counters["rows"] = static_cast<double>(e.ResultLines().size());
   state.counters["rescued"] = rescued;
 }
-BENCHMARK_CAPTURE(RealLookup, exact_cat_described, "cat", false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RealLookup, exact_cat_rescue_off, "cat", false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(RealLookup, exact_cat_rescue_on, "cat", true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(RealLookup, form_went, "went", true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(RealLookup, form_delayu, "делаю", true)->Unit(benchmark::kMicrosecond);
@@ -148,7 +148,7 @@ BENCHMARK_CAPTURE(RealLookup, layout_ghbdtn, "ghbdtn", true)->Unit(benchmark::kM
 BENCHMARK_CAPTURE(RealLookup, spelling_recieve, "recieve", true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(RealLookup, spelling_sabaka, "сабака", true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(RealLookup, spelling_of_20_letters, "abcdefghijklmnopqrst", true)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(RealLookup, spelling_described, "recieve", false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RealLookup, spelling_rescue_off, "recieve", false)->Unit(benchmark::kMicrosecond);
 
 // The first rescue of a process: the tables mapped and their pages read (from the page
 // cache), as in a trovik-cli run.

@@ -35,7 +35,7 @@ Json RunsJson(const std::vector<StyledRun>& runs, const PaneStyle& pane) {
   return out;
 }
 
-// "via": null for a row of the described search, else why the rescue added it.
+// "via": null for a row the search itself found, else why the rescue added it.
 Json RowJson(const Engine& e, std::size_t row) {
   const char* via = RescueKindName(e.RowVia(static_cast<int>(row)));
   return {{"headword", Cp1251ToUtf8(e.RowText(static_cast<int>(row)))},

@@ -10,7 +10,7 @@ namespace trovik::cli {
 /// {"query", "key", "mode", "hint", "history", "rows": [{"headword", "line", "via"}], "row",
 ///  "head": [run...], "article": [run...]}, a run being
 /// {"text", "font", "charset", "color": "#rrggbb" | "windowtext", "bold", "italic", "size"}.
-/// A row's "via" is null for the described search, else why it was added ("form",
+/// A row's "via" is null for a row the search itself found, else why it was added ("form",
 /// "layout", "spelling"). `shownRow` < 0 gives "row": null.
 std::string ToJson(const Engine& engine, int shownRow);
 

@@ -71,7 +71,7 @@ class Engine {
   // --- Rescue -----------------------------------------------------------------------
   /// With the rescue on, SearchWithShortening adds rows for what the typed text may mean
   /// (rescue.h): after the rows whose headword is the typed key, otherwise at the top. Off
-  /// (the default), every search is exactly the described one.
+  /// (the default), every search gives exactly what it alone finds.
   ///
   ///     e.SetRescue(true);
   ///     e.SetRescueTables(RescueTables::Beside("DICT/dict1.txts"));
@@ -79,7 +79,7 @@ class Engine {
   void SetRescue(bool enabled) { rescueOn_ = enabled; }
   bool RescueOn() const { return rescueOn_; }
   void SetRescueTables(RescueTables tables) { rescueTables_ = std::move(tables); }
-  /// Why a row is listed: RescueKind::None for the described search's rows.
+  /// Why a row is listed: RescueKind::None for the rows the search itself found.
   RescueKind RowVia(int row) const;
   /// The search box text (trimmed) that the rescued rows answer; "" when none are listed.
   const std::string& RescuedFrom() const { return rescuedFrom_; }

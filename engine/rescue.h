@@ -1,6 +1,6 @@
 #pragma once
 // The rescue: headwords the user may have meant when the typed word is an inflected form,
-// was typed in the other keyboard layout, or is misspelt. The described search runs
+// was typed in the other keyboard layout, or is misspelt. The search itself runs
 // unchanged; the rescue only adds rows to what it found. No Qt.
 
 #include <cstdint>
@@ -18,7 +18,7 @@ namespace trovik {
 /// Why a row is in the list. The rescue tries its kinds in this order; a new kind goes
 /// before kCount, with its name in RescueKindName and its note in RescueNote.
 enum class RescueKind {
-  None,      ///< found by the described search
+  None,      ///< found by the search itself
   Form,      ///< the headword of an inflected form: "делать" for "делаю"
   Layout,    ///< the text typed in the other keyboard layout: "привет" for "ghbdtn"
   Spelling,  ///< a headword within two edits: "receive" for "recieve"

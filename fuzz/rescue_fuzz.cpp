@@ -1,5 +1,5 @@
 // The rescue over fuzzed tables and a fuzzed (sorted) dictionary: whatever the forms table
-// and the spelling index hold, the list is the described one with at most five rows added.
+// and the spelling index hold, the list is the plain search's with at most five rows added.
 // Input: search box text "\n" forms table "\x01" spelling index "\x01" dictionary bytes. An
 // empty spelling index part gives the dictionary's own index, so near spellings are found.
 #include "engine_checks.h"
@@ -24,9 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string forms(TakeUntil(rest, '\x01'));
   std::string spelling(TakeUntil(rest, '\x01'));
 
-  Engine described, rescued;
-  described.SetDictionary(Dictionary::FromBytes(fuzz::SortedDictionary(Dictionary::FromBytes(std::string(rest)))));
-  const Dictionary& d = described.dictionary();
+  Engine plain, rescued;
+  plain.SetDictionary(Dictionary::FromBytes(fuzz::SortedDictionary(Dictionary::FromBytes(std::string(rest)))));
+  const Dictionary& d = plain.dictionary();
   if (spelling.empty()) {
     std::vector<SpellingEntry> keys;
     for (std::size_t i = 0; i < d.size(); ++i)
@@ -36,12 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   rescued.SetDictionary(Dictionary::FromBytes(fuzz::SortedDictionary(d)));  // the same lines
   rescued.SetRescue(true);
   rescued.SetRescueTables(RescueTables::FromBytes(forms, spelling));
-  for (Engine* e : {&described, &rescued}) {
+  for (Engine* e : {&plain, &rescued}) {
     e->SetSearchText(text);
     e->RunSearch();
   }
 
-  // The list: the described rows in their order, less those that moved up, with the
+  // The list: the plain rows in their order, less those that moved up, with the
   // rescued ones (at most five, each line once) after the rows of the typed key.
   const auto& all = rescued.ResultLines();
   const std::string key = NormalizeKey(Trim(text));
@@ -61,13 +61,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(NormalizeKey(Headword(d[static_cast<std::size_t>(all[r])])) == key);
   FUZZ_CHECK(added.size() <= kMaxRescuedRows);
   std::vector<std::int32_t> expected;
-  for (std::int32_t line : described.ResultLines())
+  for (std::int32_t line : plain.ResultLines())
     if (std::find(added.begin(), added.end(), line) == added.end()) expected.push_back(line);
   FUZZ_CHECK(kept == expected);
   FUZZ_CHECK(rescued.Hint() == (all.empty() ? "" : "Found: " + std::to_string(all.size())));
   FUZZ_CHECK(added.empty() == rescued.RescueHint().empty());
-  FUZZ_CHECK(rescued.SearchText() == described.SearchText());
-  FUZZ_CHECK(rescued.History() == described.History());
+  FUZZ_CHECK(rescued.SearchText() == plain.SearchText());
+  FUZZ_CHECK(rescued.History() == plain.History());
   fuzz::CheckShownEntry(rescued, size);
   return 0;
 }

@@ -13,7 +13,7 @@ namespace trovik {
 namespace {
 
 constexpr const char* kSection = "MAIN";
-// Settings beyond the described nine keys live in sections of their own.
+// Settings beyond the nine keys of "MAIN" live in sections of their own.
 constexpr const char* kRescueSection = "Rescue";
 constexpr const char* kRescueEnabled = "Enabled";  // 1: rows for word forms, layout, spelling
 

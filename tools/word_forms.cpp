@@ -143,11 +143,11 @@ std::size_t WordForms::AddHunspell(const HunspellAffixes& affixes, std::string_v
     if (!affixes.IsWord(root) || root.word.size() < 2) return;
     const std::string key = NormalizeKey(root.word);
     std::uint32_t base = HeadwordId(key);
-    if (base == kNone) base = HeadwordId(WithoutYo(key));
+    if (base == kNone && key.find_first_of("\xB8\xA8") != std::string::npos) base = HeadwordId(WithoutYo(key));
     forms.clear();
     if (base == kNone) {
-      base = HeadwordId(UndoubledStem(key));
-      if (base == kNone) return;
+      const std::string stem = UndoubledStem(key);
+      if (stem.empty() || (base = HeadwordId(stem)) == kNone) return;
       forms.push_back(root.word);  // "stopped" is itself a form of "stop"
     }
     affixes.Expand(root, forms);

@@ -1,5 +1,5 @@
 // The rescue: rows added for an inflected form, the other keyboard layout and a misspelling,
-// and the described search left as it was.
+// and the search itself left as it was.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -81,7 +81,7 @@ TEST_F(RescueTest, AddsRowsAfterTheExactHeadwordOrAtTheTop) {
   struct Case {
     const char* typed;
     Rows rescued;   // the rescue on
-    Rows described;  // the rescue off
+    Rows plain;  // the rescue off
   } cases[] = {
       // An exact headword keeps row 0; its form's headword follows the exact rows.
       {"went", {"went", "go <form", "wentletrap"}, {"went", "wentletrap"}},
@@ -111,7 +111,7 @@ TEST_F(RescueTest, AddsRowsAfterTheExactHeadwordOrAtTheTop) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Search(c.typed, true), c.rescued) << c.typed;
-    EXPECT_EQ(Search(c.typed, false), c.described) << c.typed;
+    EXPECT_EQ(Search(c.typed, false), c.plain) << c.typed;
   }
 }
 
@@ -129,7 +129,7 @@ TEST_F(RescueTest, TheHintAndTheRowsSayWhy) {
   Type("ghbdtn");
   engine.RunSearch();
   EXPECT_EQ(Cp1251ToUtf8(engine.RescueHint()), "Added: «ghbdtn» in the other keyboard layout");
-  EXPECT_EQ(Box(), "g");  // the shortening went on as described
+  EXPECT_EQ(Box(), "g");  // the shortening went on as always
   Type("сабака");
   engine.RunSearch();
   EXPECT_EQ(Cp1251ToUtf8(engine.RescueHint()), "Added: spellings near «сабака»");

@@ -65,7 +65,7 @@ TEST_F(HostileFile, SmallOddFilesLoadWithoutComplaint) {
 
 TEST_F(HostileFile, RescueTablesNoOneShouldRead) {
   // Beside a sound dictionary, forms and spelling tables that are anything but: the lookup
-  // gives the described rows (and the other layout's), never a crash or a message.
+  // gives the search's own rows (and the other layout's), never a crash or a message.
   Write("cat  c\ncats-eye  e\nhello  h\n");
   const std::string real = [] {
     std::string index = "TRVSPL1\n";
