@@ -8,6 +8,7 @@
 #include "keyboard.h"
 #include "render.h"
 #include "text_rules.h"
+#include "text_search.h"
 
 namespace trovik {
 namespace {
@@ -187,12 +188,7 @@ bool Engine::LookUpPrefix(bool ForceHistory) {
       lo = mid + 1;
   }
 
-  if ((found != 0 || ForceHistory) && !EditSeekText_.empty() &&
-      std::none_of(History_.begin(), History_.end(),
-                   [&](const std::string& item) { return EqualIgnoringCase(item, EditSeekText_); })) {
-    History_.insert(History_.begin(), EditSeekText_);
-    events_->SearchBoxChanged();
-  }
+  if (found != 0 || ForceHistory) RememberSearchText();
 
   // Walk back to the start of the run of matching lines, then list it forwards.
   std::int64_t n = found;
@@ -215,6 +211,15 @@ bool Engine::LookUpPrefix(bool ForceHistory) {
   }
   if (!Rows_.empty()) events_->ListChanged();
   return true;
+}
+
+void Engine::RememberSearchText() {
+  if (EditSeekText_.empty() ||
+      std::any_of(History_.begin(), History_.end(),
+                  [&](const std::string& item) { return EqualIgnoringCase(item, EditSeekText_); }))
+    return;
+  History_.insert(History_.begin(), EditSeekText_);
+  events_->SearchBoxChanged();
 }
 
 void Engine::SearchWithShortening() {
@@ -260,7 +265,8 @@ std::optional<std::int32_t> Engine::LineOfKey(std::string_view key) const {
 
 void Engine::AddRescuedRows(std::string_view typed, bool beginsHeadword) {
   const std::vector<RescuedRow> rescued = FindRescues(
-      typed, beginsHeadword, rescueTables_, [this](std::string_view key) { return LineOfKey(key); });
+      typed, beginsHeadword, rescueTables_, [this](std::string_view key) { return LineOfKey(key); },
+      [this](std::string_view text) { return FindText(Dictionary_, text, kMaxRescuedRows); });
   if (rescued.empty()) return;
   // After the rows whose headword is the typed key (row 0 stays the exact headword), else
   // at the top; a line listed further down moves up to its rescued place.
@@ -285,7 +291,10 @@ void Engine::AddRescuedRows(std::string_view typed, bool beginsHeadword) {
 }
 
 std::string Engine::RescueHint() const {
-  return rescuedFrom_.empty() ? std::string() : RescueNote(rescuedFrom_, rowVia_);
+  if (rescuedFrom_.empty()) return {};
+  // The text search's own rows are what it found, not additions.
+  if (LastQueryMode_ == QueryMode::Text) return "Entries holding \xAB" + rescuedFrom_ + "\xBB";
+  return RescueNote(rescuedFrom_, rowVia_);
 }
 
 void Engine::RunSearch() {
@@ -296,6 +305,26 @@ void Engine::RunSearch() {
   }
   SearchWithShortening();
   events_->RestoreWindowSize();
+}
+
+void Engine::TextSearch() {
+  std::string key;
+  if (!PrepareQuery(QueryMode::Text, key)) {
+    events_->RestoreWindowSize();
+    return;
+  }
+  const std::string text(Trim(EditSeekText_));
+  for (const std::int32_t line : FindText(Dictionary_, text)) {
+    AddRow(std::string(Headword(Dictionary_[static_cast<std::size_t>(line)])), static_cast<std::size_t>(line));
+    rowVia_.back() = RescueKind::Text;
+  }
+  if (!Rows_.empty()) {
+    rescuedFrom_ = text;
+    RememberSearchText();
+    events_->ListChanged();
+  }
+  events_->RestoreWindowSize();
+  ShowFoundHint();
 }
 
 void Engine::OrderedCharsSearch() {
@@ -337,6 +366,11 @@ void Engine::ShowEntry(int row) {
   HeadRuns_ = std::move(runs.head);
   events_->PaneChanged(Pane::Head);
   ArticleRuns_ = std::move(runs.article);
+  // A row the text search found shows where the text stands, as Find in item would.
+  if (RowVia(row) == RescueKind::Text) {
+    std::string marked = MarkPhrase(PlainText(ArticleRuns_), rescuedFrom_);
+    ArticleRuns_ = RenderMarkedText(marked, ArticleStyle_, Colors_);
+  }
   events_->PaneChanged(Pane::Article);
 }
 

@@ -98,6 +98,8 @@ class TTrovik2 : public QWidget {
   void Help1Click();
   /// The context menu's "Find what I meant": the rescue on or off for the next searches.
   void FindMeantClick(bool checked);
+  /// F3 and the list's context menu: the entries holding the search box text.
+  void FindInEntriesClick();
 
   // State shown to tests.
   int SizeInc() const { return SizeInc_; }
@@ -159,6 +161,8 @@ class TTrovik2 : public QWidget {
   QAction* Copy = nullptr;
   QAction* Help1 = nullptr;
   QAction* FindMeant = nullptr;  // checkable: the rescue of word forms, layout and spelling
+  QMenu* ListMenu = nullptr;     // the list's context menu
+  QAction* FindInEntries = nullptr;
   std::unique_ptr<EngineAdapter> adapter_;
 
   // Layout: the left column's width, the head pane's height, the search strip's height.
