@@ -82,6 +82,12 @@ Dictionary::Dictionary(Text text, std::size_t size) : text_(std::move(text)) {
   lines_ = SplitLines(std::string_view(text_.get(), size));
 }
 
+std::string_view Dictionary::Content() const {
+  if (lines_.empty()) return {};
+  const char* const begin = lines_.front().data();
+  return {begin, static_cast<std::size_t>(lines_.back().data() + lines_.back().size() - begin)};
+}
+
 Dictionary Dictionary::FromBytes(std::string_view bytes) {
   Text text = AllocateText(bytes.size());
   if (!bytes.empty()) std::memcpy(text.get(), bytes.data(), bytes.size());

@@ -40,6 +40,11 @@ class Dictionary {
   std::size_t size() const { return lines_.size(); }
   bool empty() const { return lines_.empty(); }
   std::string_view operator[](std::size_t i) const { return lines_[i]; }
+  /// Every line with the line ends between them, as one text: the lines are views into it,
+  /// in order, so a scan of the whole dictionary needs no walk line by line.
+  ///
+  ///     Dictionary::FromBytes("a  1\r\nb  2\r\n").Content() == "a  1\r\nb  2"
+  std::string_view Content() const;
 
  private:
   using Text = std::unique_ptr<char[], detail::FreeText>;

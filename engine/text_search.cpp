@@ -1,6 +1,7 @@
 #include "text_search.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "cp1251.h"
 #include "markup.h"
@@ -9,20 +10,24 @@
 namespace trovik {
 namespace {
 
-constexpr unsigned char kSmallYo = 0xB8, kSmallYe = 0xE5;
+constexpr unsigned char kSmallYo = 0xB8, kCapitalYo = 0xA8, kSmallYe = 0xE5;
 
-// Each byte as the text search compares it: lower case, "ё" as "е", every blank a space.
+// Each byte of a text as the text search compares it: lower case, "ё" as "е", every blank
+// but a line end a space.
 struct FoldTable {
   std::array<unsigned char, 256> to{};
   constexpr FoldTable() {
     for (int i = 0; i < 256; ++i) to[i] = detail::kCase.lower[i];
-    to[kSmallYo] = to[0xA8] = kSmallYe;  // ё, Ё
-    for (int i = 1; i <= 0x20; ++i) to[i] = ' ';
+    to[kSmallYo] = to[kCapitalYo] = kSmallYe;
+    for (int i = 1; i <= 0x20; ++i)
+      if (i != '\r' && i != '\n') to[i] = ' ';
   }
 };
 constexpr FoldTable kFold;
 
 unsigned char Fold(char c) { return kFold.to[static_cast<unsigned char>(c)]; }
+
+bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 0x20; }
 
 // Letters (every character with a case), digits, "-" and "'" make words.
 bool IsWordChar(char c) {
@@ -30,21 +35,33 @@ bool IsWordChar(char c) {
   return detail::kCase.lower[b] != detail::kCase.upper[b] || (c >= '0' && c <= '9') || c == '-' || c == '\'';
 }
 
-struct Found {
-  bool ownWord;
-  std::size_t at;             // where the phrase stands in the article
-  std::size_t articleLength;
-  std::int32_t line;
-};
+// Sixteen bytes at a time, in the compiler's portable vectors (SSE2 on x86-64, NEON on ARM).
+constexpr std::size_t kBlock = 16;
+using Block = unsigned char __attribute__((vector_size(kBlock)));
+using BlockMask = signed char __attribute__((vector_size(kBlock)));
 
-bool Before(const Found& a, const Found& b) {
-  if (a.ownWord != b.ownWord) return a.ownWord;
-  if (a.at != b.at) return a.at < b.at;
-  if (a.articleLength != b.articleLength) return a.articleLength < b.articleLength;
-  return a.line < b.line;
+Block Splat(unsigned char b) { return Block{} + b; }
+
+bool Any(BlockMask m) {
+  std::uint64_t half[2];
+  std::memcpy(half, &m, sizeof half);
+  return (half[0] | half[1]) != 0;
 }
 
-// The keys of a phrase's words, as headwords are compared: "sixes", "and", "sevens".
+// A headword that is one of the phrase's words, compared as keys: "-" and "'" left out.
+bool IsOneOf(std::string_view head, const std::vector<std::string>& words) {
+  return std::any_of(words.begin(), words.end(), [&](const std::string& word) {
+    std::size_t k = 0;
+    for (char c : head) {
+      if (c == '-' || c == '\'') continue;
+      if (k == word.size() || Fold(c) != static_cast<unsigned char>(word[k])) return false;
+      ++k;
+    }
+    return k == word.size();
+  });
+}
+
+// The keys of a phrase's words: "sixes", "and", "sevens".
 std::vector<std::string> WordKeys(std::string_view phrase) {
   std::vector<std::string> keys;
   std::size_t start = 0;
@@ -57,47 +74,92 @@ std::vector<std::string> WordKeys(std::string_view phrase) {
   return keys;
 }
 
+struct Found {
+  bool ownWord;
+  std::size_t at;  // where the phrase stands in the article
+  std::size_t articleLength;
+  std::int32_t line;
+};
+
+bool Before(const Found& a, const Found& b) {
+  if (a.ownWord != b.ownWord) return a.ownWord;
+  if (a.at != b.at) return a.at < b.at;
+  if (a.articleLength != b.articleLength) return a.articleLength < b.articleLength;
+  return a.line < b.line;
+}
+
 }  // namespace
 
 std::string TextPhrase(std::string_view text) {
   std::string phrase;
   phrase.reserve(std::min<std::size_t>(text.size(), 4096));
   for (char c : Trim(text)) {
-    const unsigned char f = Fold(c);
-    if (f == ' ' && !phrase.empty() && phrase.back() == ' ') continue;
-    phrase += static_cast<char>(f);
+    if (IsBlank(c)) {
+      if (phrase.back() != ' ') phrase += ' ';  // Trim leaves no blank first
+      continue;
+    }
+    phrase += static_cast<char>(Fold(c));
   }
   return phrase;
 }
 
+PhraseFinder::ByteTest PhraseFinder::TestFor(unsigned char folded) {
+  // Bytes that differ in bit 0x20 only (the two cases of a Latin letter or of А-Я) share a
+  // test; a test that lets a few other bytes through costs only a closer look.
+  ByteTest test;
+  for (int b = 0; b < 256; ++b) {
+    if (kFold.to[static_cast<std::size_t>(b)] != folded) continue;
+    const auto key = static_cast<unsigned char>(b | 0x20);
+    bool shared = false;
+    for (int t = 0; t < test.count; ++t) shared = shared || test.value[static_cast<std::size_t>(t)] == key;
+    if (shared) continue;
+    if (test.count == 4) return {{0xFF}, {0xFF}, 1};  // every byte passes
+    test.mask[static_cast<std::size_t>(test.count)] = 0x20;
+    test.value[static_cast<std::size_t>(test.count)] = key;
+    ++test.count;
+  }
+  return test;
+}
+
 PhraseFinder::PhraseFinder(std::string_view text) : phrase_(TextPhrase(text)) {
   if (Empty()) return;
-  const std::size_t m = phrase_.size();
-  // Horspool over the folded text: the shift of a raw byte is that of its folded byte.
-  std::array<std::size_t, 256> folded;
-  folded.fill(m);
-  for (std::size_t j = 0; j + 1 < m; ++j) folded[static_cast<unsigned char>(phrase_[j])] = m - 1 - j;
-  for (int b = 0; b < 256; ++b) shift_[static_cast<std::size_t>(b)] = folded[kFold.to[static_cast<std::size_t>(b)]];
+  first_ = TestFor(static_cast<unsigned char>(phrase_.front()));
+  last_ = TestFor(static_cast<unsigned char>(phrase_.back()));
   boundedStart_ = IsWordChar(phrase_.front());
   boundedEnd_ = IsWordChar(phrase_.back());
+}
+
+bool PhraseFinder::StandsAt(std::string_view text, std::size_t at) const {
+  const std::size_t m = phrase_.size();
+  for (std::size_t j = 0; j < m; ++j)
+    if (Fold(text[at + j]) != static_cast<unsigned char>(phrase_[j])) return false;
+  return !(boundedStart_ && at > 0 && IsWordChar(text[at - 1])) &&
+         !(boundedEnd_ && at + m < text.size() && IsWordChar(text[at + m]));
 }
 
 std::size_t PhraseFinder::FindIn(std::string_view text, std::size_t from) const {
   const std::size_t m = phrase_.size();
   if (Empty() || from > text.size() || text.size() - from < m) return std::string_view::npos;
-  const unsigned char last = static_cast<unsigned char>(phrase_[m - 1]);
-  const std::size_t end = text.size() - m;  // the last place an occurrence can start
-  for (std::size_t i = from; i <= end;) {
-    const char tail = text[i + m - 1];
-    if (Fold(tail) == last) {
-      std::size_t j = m - 1;
-      while (j > 0 && Fold(text[i + j - 1]) == static_cast<unsigned char>(phrase_[j - 1])) --j;
-      if (j == 0 && !(boundedStart_ && i > 0 && IsWordChar(text[i - 1])) &&
-          !(boundedEnd_ && i + m < text.size() && IsWordChar(text[i + m])))
-        return i;
-    }
-    i += shift_[static_cast<unsigned char>(tail)];
+  const auto passes = [](const Block& bytes, const ByteTest& test) {
+    BlockMask any = (bytes | Splat(test.mask[0])) == Splat(test.value[0]);
+    for (std::size_t t = 1; t < static_cast<std::size_t>(test.count); ++t)
+      any |= (bytes | Splat(test.mask[t])) == Splat(test.value[t]);
+    return any;
+  };
+  // Sixteen places at once: where the first and the last characters could stand; only
+  // those places are compared in full.
+  std::size_t i = from;
+  for (; text.size() - i >= m - 1 + kBlock; i += kBlock) {
+    Block head, tail;
+    std::memcpy(&head, text.data() + i, kBlock);
+    std::memcpy(&tail, text.data() + i + m - 1, kBlock);
+    const BlockMask places = passes(head, first_) & passes(tail, last_);
+    if (!Any(places)) continue;
+    for (std::size_t j = 0; j < kBlock; ++j)
+      if (places[j] && StandsAt(text, i + j)) return i + j;
   }
+  for (; i + m <= text.size(); ++i)
+    if (StandsAt(text, i)) return i;
   return std::string_view::npos;
 }
 
@@ -105,18 +167,36 @@ std::vector<std::int32_t> FindText(const Dictionary& dictionary, std::string_vie
   const PhraseFinder finder(text);
   if (finder.Empty() || maxRows == 0) return {};
   const std::vector<std::string> words = WordKeys(finder.Phrase());
+  const std::string_view content = dictionary.Content();
+  const auto startOf = [&](std::size_t k) { return static_cast<std::size_t>(dictionary[k].data() - content.data()); };
+
+  // One scan of the whole content; each hit is placed in its line, the line's first hit in
+  // its article counts, and the scan goes on at the next line.
   std::vector<Found> found;
-  const std::size_t lines = std::min<std::size_t>(dictionary.size(), INT32_MAX);
-  for (std::size_t i = 0; i < lines; ++i) {
-    const std::string_view line = dictionary[i];
-    const std::size_t gap = HeadwordGap(line);
-    if (gap < 2) continue;  // no headword, nothing to list
-    const std::string_view article = line.substr(gap + 1);
-    const std::size_t at = finder.FindIn(article);
-    if (at == std::string_view::npos) continue;
-    const std::string head = NormalizeKey(WithoutYo(line.substr(0, gap - 1)));
-    found.push_back({std::find(words.begin(), words.end(), head) != words.end(), at, article.size(),
-                     static_cast<std::int32_t>(i)});
+  std::size_t k = 0;  // the line of the last hit: later hits are in it or after it
+  for (std::size_t at = finder.FindIn(content); at != std::string_view::npos;) {
+    // A few lines forwards (hits come close together), else a binary search of the rest.
+    for (int step = 0; k + 1 < dictionary.size() && startOf(k + 1) <= at; ++k) {
+      if (++step < 8) continue;
+      for (std::size_t hi = dictionary.size(); hi - k > 1;) {
+        const std::size_t mid = k + (hi - k) / 2;
+        (startOf(mid) <= at ? k : hi) = mid;
+      }
+      break;
+    }
+    if (k > INT32_MAX) break;
+    const std::string_view line = dictionary[k];
+    const std::size_t start = startOf(k), gap = HeadwordGap(line);
+    const std::size_t article = start + gap + 1;  // the article follows the two spaces
+    if (gap < 2) {  // no headword, nothing to list
+      at = finder.FindIn(content, start + line.size());
+    } else if (at < article) {  // in the headword
+      at = finder.FindIn(content, article);
+    } else {
+      found.push_back({IsOneOf(line.substr(0, gap - 1), words), at - article, line.size() - (gap + 1),
+                       static_cast<std::int32_t>(k)});
+      at = finder.FindIn(content, start + line.size());
+    }
   }
   const std::size_t kept = std::min(maxRows, found.size());
   std::partial_sort(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(kept), found.end(), Before);

@@ -25,7 +25,8 @@ std::string TextPhrase(std::string_view text);
 
 /// Finds a phrase in texts as the text search compares them: letter case and "ё"/"е" aside,
 /// and on word boundaries (letters, digits, "-" and "'" make words), so "thick" is found in
-/// "Thick and fast" but not in "thickness" or "thick-skinned". A phrase shorter than
+/// "Thick and fast" but not in "thickness" or "thick-skinned". A blank of the phrase matches
+/// any blank but a line end, so nothing is found across lines. A phrase shorter than
 /// kShortestTextPhrase finds nothing.
 ///
 ///     PhraseFinder f("in a nutshell");
@@ -41,8 +42,17 @@ class PhraseFinder {
   std::size_t FindIn(std::string_view text, std::size_t from = 0) const;
 
  private:
+  // The raw bytes that fold to one character of the phrase, as up to four tests
+  // (byte | mask) == value that sixteen bytes at a time pass through.
+  struct ByteTest {
+    std::array<unsigned char, 4> mask{}, value{};
+    int count = 0;
+  };
+  static ByteTest TestFor(unsigned char folded);
+  bool StandsAt(std::string_view text, std::size_t at) const;
+
   std::string phrase_;
-  std::array<std::size_t, 256> shift_{};  // Horspool's shift, by the text's raw byte
+  ByteTest first_, last_;  // for the phrase's first and last characters
   bool boundedStart_ = false, boundedEnd_ = false;  // whether the phrase starts/ends a word
 };
 
@@ -50,7 +60,7 @@ class PhraseFinder {
 /// best first, at most `maxRows`: headwords that are one of the phrase's own words first,
 /// then the earlier the phrase stands in the article, then the shorter article, then the
 /// dictionary's order. Lines without a headword are never listed. One pass over the
-/// dictionary, whatever the phrase.
+/// dictionary's content, sixteen bytes at a time, whatever the phrase.
 ///
 ///     FindText(d, "through thick and thin")   // the line of "thick" first
 std::vector<std::int32_t> FindText(const Dictionary& dictionary, std::string_view text,

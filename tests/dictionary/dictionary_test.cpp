@@ -35,6 +35,14 @@ TEST(Dictionary, ANulByteEndsTheContent) {
   EXPECT_EQ(Lines(std::string("\0a", 2)), V{});
 }
 
+TEST(Dictionary, ContentHoldsTheLinesInOrder) {
+  EXPECT_EQ(Dictionary::FromBytes("a  1\r\nb  2\r\n").Content(), "a  1\r\nb  2");
+  EXPECT_EQ(Dictionary::FromBytes(std::string("\n\nc\0d", 6)).Content(), "\n\nc");
+  EXPECT_EQ(Dictionary::FromBytes("").Content(), "");
+  const Dictionary d = Dictionary::FromBytes("x\ry\nz");
+  EXPECT_EQ(d[2].data(), d.Content().data() + 4);
+}
+
 TEST(Dictionary, HighBytesAreOrdinaryText) {
   EXPECT_EQ(Lines("\x85\xA0\xFF\n\x98"), (V{"\x85\xA0\xFF", "\x98"}));
 }
