@@ -18,6 +18,7 @@
 #include "engine_adapter.h"
 #include "ini_file.h"
 #include "load_failure_dialog.h"
+#include "main_settings.h"
 #include "qt_text.h"
 #include "result_list.h"
 #include "splitter_bar.h"
@@ -28,8 +29,6 @@ namespace {
 constexpr int kSplitter2Width = 2;
 constexpr int kSplitter1Height = 3;
 constexpr int kSplitterMinSide = 30;  // a splitter leaves at least this to either side
-constexpr int kPanel1MinWidth = 208;
-constexpr int kPanel5MinHeight = 50;
 
 QFrame* MakePanel(const char* name, QWidget* parent) {
   auto* panel = new QFrame(parent);
@@ -141,7 +140,7 @@ void TTrovik2::BuildControls() {
   Splitter2 = new SplitterBar(
       Qt::Horizontal,
       [this] {
-        return SplitterBar::Limits{Panel1Width_, std::max(kPanel1MinWidth, kSplitterMinSide),
+        return SplitterBar::Limits{Panel1Width_, std::max(main_settings::kMinPanelWidth, kSplitterMinSide),
                                    width() - kSplitter2Width - kSplitterMinSide};
       },
       this);
@@ -149,7 +148,7 @@ void TTrovik2::BuildControls() {
   Splitter1 = new SplitterBar(
       Qt::Vertical,
       [this] {
-        return SplitterBar::Limits{Panel5Height_, std::max(kPanel5MinHeight, kSplitterMinSide),
+        return SplitterBar::Limits{Panel5Height_, std::max(main_settings::kMinPanelHeight, kSplitterMinSide),
                                    Panel2->height() - kSplitter1Height - kSplitterMinSide};
       },
       Panel2);
@@ -228,18 +227,18 @@ void TTrovik2::LayoutSearchStrip() {
 }
 
 void TTrovik2::SetPanel1Width(int width) {
-  Panel1Width_ = std::max(kPanel1MinWidth, width);
+  Panel1Width_ = std::max(main_settings::kMinPanelWidth, width);
   LayoutPanels();
 }
 
 void TTrovik2::SetPanel5Height(int height) {
-  Panel5Height_ = std::max(kPanel5MinHeight, height);
+  Panel5Height_ = std::max(main_settings::kMinPanelHeight, height);
   LayoutPanels();
 }
 
 void TTrovik2::SetPanel3Height(int height) {
   Panel3Height_ = height;
-  Panel3->setFixedHeight(std::clamp(height, 0, 10000));
+  Panel3->setFixedHeight(main_settings::kSearchStripPixels.Clamp(height));
 }
 
 QString TTrovik2::PathInData(const QString& relative) const { return options_.dataFolder + "/" + relative; }

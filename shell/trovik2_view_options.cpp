@@ -6,6 +6,7 @@
 #include <QTextEdit>
 #include <QUrl>
 
+#include "main_settings.h"
 #include "openers.h"
 #include "qt_text.h"
 #include "result_list.h"
@@ -23,11 +24,11 @@ void TTrovik2::StringGrid1KeyDown(int& key, Qt::KeyboardModifiers shift) {
 
   SizeInc_ = 0;
   const int d = WrapSub(ListFontSize_, BaseFontSize_);
-  if (key == kKeypadPlus && d < 8) {
+  if (key == kKeypadPlus && d < main_settings::kEnlargement.max) {
     key = kNoKey;
     SizeInc_ += 1;
   }
-  if (key == kKeypadMinus && d > -4) {
+  if (key == kKeypadMinus && d > main_settings::kEnlargement.min) {
     key = kNoKey;
     SizeInc_ -= 1;
   }
@@ -72,7 +73,7 @@ void TTrovik2::ApplySizeIncrement() {
     control->move(control->x(), WrapSub(Panel3Height_, control->height()) / 2);
 
   const int d = WrapSub(ListFontSize_, BaseFontSize_);
-  StringGrid1->SetRowHeight(std::clamp(WrapAdd(BaseRowHeight_, WrapMul(2, d) / 3), 1, 1000));
+  StringGrid1->SetRowHeight(main_settings::kRowPixels.Clamp(WrapAdd(BaseRowHeight_, WrapMul(2, d) / 3)));
 }
 
 void TTrovik2::ApplyColorScheme() {
