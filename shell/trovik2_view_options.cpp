@@ -11,6 +11,7 @@
 #include "qt_text.h"
 #include "result_list.h"
 #include "trovik2.h"
+#include "version.h"
 #include "wrapping.h"
 
 namespace trovik {
@@ -99,7 +100,8 @@ void TTrovik2::ApplyColorScheme() {
 }
 
 void TTrovik2::UpdateCaption() {
-  setWindowTitle(ClipBrd_ != 0 ? "Trovik 1.3 (clipboard)" : "Trovik 1.3");
+  const QString caption = QStringLiteral("Trovik ") + QLatin1String(kVersion);
+  setWindowTitle(ClipBrd_ != 0 ? caption + QStringLiteral(" (clipboard)") : caption);
 }
 
 }  // namespace trovik
