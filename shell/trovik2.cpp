@@ -352,7 +352,7 @@ void TTrovik2::RegisterPhoneticFont() {
 void TTrovik2::LoadDictionary() {
   // The dialog names the file as the program looks for it in its data folder.
   const QString path = "DICT/dict1.txts";
-  ShowBusyNotice();
+  ShowBusyNotice(this);
   bool loaded = true;
   try {
     engine_.SetDictionary(Dictionary::Load(PathInData(path).toStdString()));
@@ -360,7 +360,7 @@ void TTrovik2::LoadDictionary() {
     loaded = false;  // the program goes on with an empty dictionary
   }
   CloseBusyNotice();
-  if (!loaded) ShowLoadFailure(path);
+  if (!loaded) ShowLoadFailure(path, this);
 }
 
 void TTrovik2::SearchCommandLine() {

@@ -1,12 +1,15 @@
 #pragma once
 
+class QWidget;
+
 namespace trovik {
 
 class TFormMess;
 
-/// Shows the "Working. Don't disturb." notice, centred over the active or largest window,
-/// and returns only after it is drawn on screen. A notice already shown is replaced.
-void ShowBusyNotice();
+/// Shows the "Working. Don't disturb." notice, centred over the active or largest window
+/// (`owner`, the main window, first; CenterOverLargestForm), and returns only after it is
+/// drawn on screen. A notice already shown is replaced.
+void ShowBusyNotice(const QWidget* owner);
 /// Destroys the notice if there is one; harmless otherwise.
 void CloseBusyNotice();
 /// True while a notice made by ShowBusyNotice exists (shown or hidden by a click or key).
