@@ -17,7 +17,7 @@ using namespace main_settings;
 void TTrovik2::LoadSettings() {
   SizeInc_ = *kSizeInc.fixedDefault;
   ClipBrd_ = *kClipBrd.fixedDefault;
-  BaseFontSize_ = ListFontSize_;
+  BaseFontSize_ = listFontSize_;
   BaseRowHeight_ = StringGrid1->RowHeight();
   const IniFile ini = IniFile::Load(options_.settingsPath.toStdString());
   const auto read = [&](const SettingKey& key, int current) { return ReadSetting(ini, kSection, key, current); };
@@ -28,8 +28,8 @@ void TTrovik2::LoadSettings() {
   move(x(), read(kTop, y()));
   resize(read(kWidth, width()), height());
   resize(width(), read(kHeight, height()));
-  SetPanel5Height(read(kPanelHeight, Panel5Height_));
-  SetPanel1Width(read(kPanelWidth, Panel1Width_));
+  SetPanel5Height(read(kPanelHeight, panel5Height_));
+  SetPanel1Width(read(kPanelWidth, panel1Width_));
   SizeInc_ = read(kSizeInc, SizeInc_);
   ClipBrd_ = read(kClipBrd, ClipBrd_);
   DarkBg_ = read(kDarkBg, DarkBg_);
@@ -49,9 +49,9 @@ void TTrovik2::SaveSettings() {
   write(kTop, y());
   write(kWidth, width());
   write(kHeight, height());
-  write(kPanelHeight, Panel5Height_);
-  write(kPanelWidth, Panel1Width_);
-  SizeInc_ = WrapSub(ListFontSize_, BaseFontSize_);
+  write(kPanelHeight, panel5Height_);
+  write(kPanelWidth, panel1Width_);
+  SizeInc_ = WrapSub(listFontSize_, BaseFontSize_);
   write(kSizeInc, SizeInc_);
   write(kClipBrd, ClipBrd_);
   write(kDarkBg, DarkBg_);

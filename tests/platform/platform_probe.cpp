@@ -35,7 +35,7 @@ int Instance(int argc, char** argv) {
   QStringList words;
   for (int i = 3; i < argc; ++i) words << QString::fromLocal8Bit(argv[i]);
   trovik::SingleInstance instance(QString::fromLocal8Bit(argv[2]), nullptr);
-  if (!instance.acquire(words)) return 1;
+  if (!instance.Acquire(words)) return 1;
   QTextStream out(stdout);
   out << "ready" << Qt::endl;
   QObject::connect(&instance, &trovik::SingleInstance::wordsReceived, [&out](const QStringList& got) {
