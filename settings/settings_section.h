@@ -18,18 +18,18 @@
 
 namespace trovik {
 
+/// The default of a key that keeps the current value of what it stores.
+inline constexpr std::nullopt_t kCurrentValue = std::nullopt;
+
 /// One integer key. When the file lacks it (or its value is empty) it takes a fixed value,
 /// or, without one, the current value of what it stores (the window's left edge, say).
 struct SettingKey {
   std::string_view name;
   std::optional<std::int32_t> fixedDefault;  ///< none: the current value stands
 
-  /// Example: {"ClipBrd", 1}.DefaultGiven(0) == 1; {"Left"}.DefaultGiven(521) == 521.
+  /// Example: {"ClipBrd", 1}.DefaultGiven(0) == 1; {"Left", kCurrentValue}.DefaultGiven(521) == 521.
   constexpr std::int32_t DefaultGiven(std::int32_t current) const { return fixedDefault.value_or(current); }
 };
-
-/// The default of a key that keeps the current value of what it stores.
-inline constexpr std::nullopt_t kCurrentValue = std::nullopt;
 
 /// A section: its name and its keys in the order a save writes them.
 struct SettingsSection {
@@ -45,7 +45,7 @@ struct Bounds {
 };
 
 /// The key's value (ReadIntSetting: its leading integer), or its default when the file
-/// lacks it: the fixed one, else `current`.
+/// lacks it: the fixed one, else `current` (so `current` matters only to a key without one).
 inline std::int32_t ReadSetting(const IniFile& file, const SettingsSection& section, const SettingKey& key,
                                 std::int32_t current = 0) {
   return ReadIntSetting(file, section.name, key.name, key.DefaultGiven(current));
