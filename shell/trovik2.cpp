@@ -393,7 +393,7 @@ void TTrovik2::BuildDictionary(const DictionaryBuild& build) {
   const auto show = [](int percent) {
     SetBusyNoticeText(QStringLiteral("Building the dictionary (first start only): %1%").arg(percent));
     // Only drawing and the like: the user's input waits, as it does for the load.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
   };
   show(0);
   RunDictionaryBuild(build, show);

@@ -44,6 +44,13 @@ got=$(search_with catalogue)
 
 if [[ -f /usr/share/dictd/mueller7.index ]]; then
   rm -rf "$prefix/share/trovik/DICT"
+  # A data folder that cannot be made: after the line that announced the build, one line
+  # naming the reason and the command.
+  touch "$work/file"
+  status=0
+  XDG_DATA_HOME=$work/file "$prefix/bin/trovik-cli" cat >/dev/null 2>"$work/err" || status=$?
+  [[ $status == 2 && $(wc -l <"$work/err") == 2 && $(tail -1 "$work/err") == "trovik-cli: cannot build $work/file/trovik/DICT/dict1.txts: "*"; try: $prefix/bin/trovik-import /usr/share/dictd/mueller7 $work/file/trovik/DICT/dict1.txts" ]] \
+    || fail "trovik-cli with an unusable data folder: status $status, $(cat "$work/err")"
   "$prefix/bin/trovik-cli" --list zebra >"$work/out" 2>"$work/err" || fail "trovik-cli: $(cat "$work/err")"
   [[ $(head -1 "$work/out") == zebra ]] || fail "trovik-cli found: $(head -3 "$work/out")"
   [[ $(wc -l <"$work/err") == 1 && $(cat "$work/err") == "trovik-cli: building the dictionary $XDG_DATA_HOME/trovik/DICT/dict1.txts"* ]] \
