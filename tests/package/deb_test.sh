@@ -7,13 +7,23 @@
 # Needs root (skipped otherwise). One run at a time per machine, and the package stays
 # installed only while the checks run: other developers share the machine.
 set -euo pipefail
-SECONDS=0
 cd "$(dirname "$0")/../.."
 build=${1:-build}
 here=tests/package
 user=trovik-pkgtest
 marker=/var/tmp/trovik-package-test.installed  # "installed by this test", for a run cut short
 fail() { echo "FAIL: package: $*" >&2; exit 1; }
+# dpkg ARG...: dpkg, waiting up to two minutes while another install holds its lock.
+dpkg() {
+  local out
+  for _ in $(seq 60); do
+    out=$(command dpkg "$@" 2>&1) && return 0
+    grep -q 'lock' <<<"$out" || { echo "$out" >&2; return 1; }
+    sleep 2
+  done
+  echo "$out" >&2
+  return 1
+}
 
 [[ $(id -u) == 0 ]] || { echo "package test skipped: needs root"; exit 0; }
 deb=$(./scripts/package.sh "$build" | tail -1)
@@ -22,11 +32,10 @@ echo "package: $deb, $(du -k "$deb" | cut -f1) KB"
 # lintian: no errors; the warnings it gives are listed and known (README).
 lintian_log=$(mktemp)
 work=$(mktemp -d)
-installed=''
+installed='' made_user=''
 cleanup() {
-  if [[ -n $installed ]]; then dpkg -r trovik >/dev/null 2>&1 || true; fi
-  rm -f "$marker"
-  if id "$user" >/dev/null 2>&1; then userdel -r "$user" 2>/dev/null || true; fi
+  if [[ -n $installed ]]; then dpkg -r trovik || true; rm -f "$marker"; fi
+  if [[ -n $made_user ]]; then userdel -r "$user" 2>/dev/null || true; fi
   rm -rf "$lintian_log" "$work"
 }
 trap cleanup EXIT
@@ -40,29 +49,32 @@ fi
 exec 9>/var/tmp/trovik-package-test.lock
 flock -w 600 9 || fail "another package test holds the lock"
 if dpkg-query -W -f='${db:Status-Status}' trovik 2>/dev/null | grep -qx installed; then
-  [[ -f $marker ]] || { echo "package test skipped: a trovik package is installed here"; trap - EXIT; cleanup; exit 0; }
-  dpkg -r trovik >/dev/null  # left by a test run that was cut short
+  [[ -f $marker ]] || { echo "package test skipped: a trovik package is installed here"; exit 0; }
+  dpkg -r trovik || fail "dpkg -r of the package a cut-short run left"
 fi
 
 # What of the package's folders is there before it (shared folders stay after it).
 dpkg-deb -c "$deb" | awk '{print substr($6, 2)}' >"$work/paths"
-while read -r path; do [[ -e $path ]] && echo "$path"; done <"$work/paths" >"$work/there_before"
+while read -r path; do
+  if [[ -e $path ]]; then echo "$path"; fi
+done <"$work/paths" >"$work/there_before"
 
 touch "$marker"
 installed=yes
-dpkg -i "$deb" >/dev/null || fail "dpkg -i"
+dpkg -i "$deb" || fail "dpkg -i"
 
-if id "$user" >/dev/null 2>&1; then userdel -r "$user" 2>/dev/null || true; fi
+if id "$user" >/dev/null 2>&1; then userdel -r "$user" 2>/dev/null || true; fi  # left by a cut-short run
 useradd --create-home --shell /bin/bash "$user"
+made_user=yes
 home=$(getent passwd "$user" | cut -d: -f6)
 install -o "$user" -m 0755 "$here/as_user.sh" "$home/as_user.sh"
 runuser -u "$user" -- env -i HOME="$home" USER="$user" LOGNAME="$user" PATH=/usr/bin:/bin LANG=C.UTF-8 \
   bash "$home/as_user.sh" || fail "as $user"
 
-dpkg -r trovik >/dev/null || fail "dpkg -r"
+dpkg -r trovik || fail "dpkg -r"
 installed=''
 rm -f "$marker"
 while read -r path; do
-  [[ -e $path ]] && ! grep -qxF "$path" "$work/there_before" && fail "left after dpkg -r: $path"
+  if [[ -e $path ]] && ! grep -qxF "$path" "$work/there_before"; then fail "left after dpkg -r: $path"; fi
 done <"$work/paths"
 echo "package test ok: installed, used by $user, removed, nothing left in /usr"
