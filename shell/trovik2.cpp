@@ -369,7 +369,7 @@ void TTrovik2::LoadDictionary() {
       } catch (const FileError& e) {
         problem = e.what();
       }
-      ShowBusyNotice();  // the described notice again, for the load
+      ShowBusyNotice();  // the usual notice again, for the load
     }
   }
   // Nothing found: the file to name is where the program looks first.

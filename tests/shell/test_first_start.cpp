@@ -49,7 +49,7 @@ class TestFirstStart : public QObject {
     TTrovik2& w = h.Start({"cat"});
     QVERIFY(w.StartupDone());
     QVERIFY(!none.seen());
-    // The described notice, then the build's progress, then the described notice for the load.
+    // The usual notice, then the build's progress, then the usual notice for the load.
     const QString building = "Building the dictionary (first start only): ";
     QVERIFY2(notices.size() >= 3 && notices[0] == "Working. Don't disturb." && notices[1] == building + "0%" &&
                  notices.last() == building + "100%",
