@@ -121,6 +121,12 @@ void ShowBusyNotice() {
   form->repaint();
 }
 
+void SetBusyNoticeText(const QString& text) {
+  if (!current || current->Label1->text() == text) return;
+  current->Label1->setText(text);
+  current->Label1->repaint();
+}
+
 void CloseBusyNotice() {
   if (!current) return;
   delete current.data();

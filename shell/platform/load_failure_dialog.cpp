@@ -106,12 +106,13 @@ bool TFormLoadDict::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void ShowLoadFailure(const QString& path) {
+void ShowLoadFailure(const QString& path, const QString& detail) {
   if (!pending) return;
   pending = false;
   const QPointer<QWidget> activeBefore = QApplication::activeWindow();
   // Owned by the main window, so it stays above that always-on-top window.
   TFormLoadDict dialog(path, MainWindow());
+  dialog.Label2->setToolTip(detail);
   current = &dialog;
   PopupLeft = dialog.x();
   PopupTop = dialog.y();

@@ -7,8 +7,9 @@ namespace trovik {
 class TFormLoadDict;
 
 /// Shows the modal "Dictionary" dialog naming `path` and the download address, at most
-/// once per run (LoadFailurePending). Returns when it has closed.
-void ShowLoadFailure(const QString& path);
+/// once per run (LoadFailurePending). Returns when it has closed. `detail`, the whole
+/// reason (every place looked at, the command that builds the file), is the path's tool tip.
+void ShowLoadFailure(const QString& path, const QString& detail = {});
 /// True until the dialog has been shown once.
 bool LoadFailurePending();
 
