@@ -12,9 +12,12 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <cstdio>
+#include <filesystem>
 
 #include "application.h"
 #include "busy_notice.h"
+#include "dictionary_build.h"
 #include "engine_adapter.h"
 #include "ini_file.h"
 #include "load_failure_dialog.h"
@@ -241,7 +244,9 @@ void TTrovik2::SetPanel3Height(int height) {
   Panel3->setFixedHeight(main_settings::kSearchStripPixels.Clamp(height));
 }
 
-QString TTrovik2::PathInData(const QString& relative) const { return options_.dataFolder + "/" + relative; }
+QString TTrovik2::PathInData(const QString& relative) const {
+  return QString::fromStdString(options_.places.dataFolder.string()) + "/" + relative;
+}
 
 // --- Events -------------------------------------------------------------------------
 
@@ -350,17 +355,46 @@ void TTrovik2::RegisterPhoneticFont() {
 }
 
 void TTrovik2::LoadDictionary() {
-  // The dialog names the file as the program looks for it in its data folder.
-  const QString path = "DICT/dict1.txts";
+  const DataPlaces& places = options_.places;
   ShowBusyNotice(this);
+  std::filesystem::path file = places.FoundDictionary();
+  std::string problem;
+  if (file.empty()) {
+    if (const auto build = FirstStartBuild(places, options_.dictdSource)) {
+      try {
+        BuildDictionary(*build);
+        file = build->target;
+      } catch (const FileError& e) {
+        problem = e.what();
+      }
+      ShowBusyNotice(this);  // the usual notice again, for the load
+    }
+  }
+  // Nothing found: the file to name is where the program looks first.
+  if (file.empty()) file = places.BuildTarget();
   bool loaded = true;
   try {
-    engine_.SetDictionary(Dictionary::Load(PathInData(path).toStdString()));
-  } catch (const FileError&) {
+    engine_.SetDictionary(Dictionary::Load(file.string()));
+  } catch (const FileError& e) {
     loaded = false;  // the program goes on with an empty dictionary
+    if (problem.empty()) problem = places.FoundDictionary().empty() ? places.MissingDictionaryMessage() : e.what();
   }
   CloseBusyNotice();
-  if (!loaded) ShowLoadFailure(path, this);
+  if (!loaded) {
+    std::fprintf(stderr, "trovik: %s\n", problem.c_str());
+    // The dialog names the file as the program opened it; the whole story is its tool tip.
+    ShowLoadFailure(QString::fromStdString(places.Shown(file)), this, QString::fromStdString(problem));
+  }
+}
+
+void TTrovik2::BuildDictionary(const DictionaryBuild& build) {
+  const auto show = [](int percent) {
+    SetBusyNoticeText(QStringLiteral("Building the dictionary (first start only): %1%").arg(percent));
+    // Only drawing and the like: the user's input waits, as it does for the load.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+  };
+  show(0);
+  RunDictionaryBuild(build, show);
 }
 
 void TTrovik2::SearchCommandLine() {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "data_places.h"
 #include "engine.h"
 
 class QAction;
@@ -20,6 +21,7 @@ class QTextEdit;
 
 namespace trovik {
 
+struct DictionaryBuild;
 class EngineAdapter;
 class IniFile;
 class ResultListModel;
@@ -48,10 +50,10 @@ class TTrovik2 : public QWidget {
   Q_OBJECT
  public:
   struct Options {
-    QString dataFolder;                        ///< holds DICT/, Sys/ and trovik.txt (DataFolder())
-    QString settingsPath;                      ///< trovik.ini (SettingsFilePath())
+    DataPlaces places;                         ///< data and settings (CurrentPlaces())
     QStringList words;                         ///< the command-line words
     std::function<std::string()> clipboardWord;  ///< the clipboard's word (Windows-1251)
+    std::string dictdSource = kDictdSource;    ///< what a first start builds the dictionary from
   };
 
   explicit TTrovik2(Options options);
@@ -123,6 +125,7 @@ class TTrovik2 : public QWidget {
   void LayoutPanels();
   void LayoutSearchStrip();
   void LoadDictionary();
+  void BuildDictionary(const DictionaryBuild& build);
   void RegisterPhoneticFont();
   void SearchCommandLine();
   bool HandleKey(QWidget* control, QKeyEvent* event);

@@ -1,7 +1,7 @@
 // The settings file: the window's geometry and the three view options, read at the first
 // activation and written at every close.
-#include <QDir>
-#include <QFileInfo>
+#include <filesystem>
+#include <system_error>
 
 #include "ini_file.h"
 #include "main_settings.h"
@@ -19,7 +19,7 @@ void TTrovik2::LoadSettings() {
   ClipBrd_ = *kClipBrd.fixedDefault;
   BaseFontSize_ = listFontSize_;
   BaseRowHeight_ = StringGrid1->RowHeight();
-  const IniFile ini = IniFile::Load(options_.settingsPath.toStdString());
+  const IniFile ini = IniFile::Load(options_.places.settingsFile.string());
   const auto read = [&](const SettingKey& key, int current) { return ReadSetting(ini, kSection, key, current); };
 
   // Each value is applied before the next is read: every size change runs the resize rule
@@ -40,8 +40,9 @@ void TTrovik2::LoadSettings() {
 
 void TTrovik2::SaveSettings() {
   // An installed program keeps it in the user's config folder, which may not exist yet.
-  QDir().mkpath(QFileInfo(options_.settingsPath).absolutePath());
-  const std::string path = options_.settingsPath.toStdString();
+  std::error_code ec;  // a folder that cannot be made fails the save below, with its message
+  std::filesystem::create_directories(options_.places.settingsFile.parent_path(), ec);
+  const std::string path = options_.places.settingsFile.string();
   // Read afresh, so that whatever else the file holds now survives the save.
   IniFile ini = IniFile::Load(path);
   const auto write = [&](const SettingKey& key, int value) { WriteSetting(ini, kSection, key, value); };

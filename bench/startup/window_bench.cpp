@@ -17,7 +17,9 @@ int main(int argc, char** argv) {
   if (argc < 2) return 2;
   const int rounds = argc > 2 ? std::atoi(argv[2]) : 101;
   QTemporaryDir settings;
-  trovik::TTrovik2 window({argv[1], settings.path() + "/trovik.ini", {}, [] { return std::string(); }});
+  trovik::DataPlaces places = trovik::PortablePlaces(argv[1]);
+  places.settingsFile = (settings.path() + "/trovik.ini").toStdString();
+  trovik::TTrovik2 window({places, {}, [] { return std::string(); }});
 
   QElapsedTimer timer;
   window.show();

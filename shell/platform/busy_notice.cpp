@@ -120,6 +120,12 @@ void ShowBusyNotice(const QWidget* owner) {
   form->repaint();
 }
 
+void SetBusyNoticeText(const QString& text) {
+  if (!current || current->Label1->text() == text) return;
+  current->Label1->setText(text);
+  current->Label1->repaint();
+}
+
 void CloseBusyNotice() {
   if (!current) return;
   delete current.data();

@@ -1,5 +1,6 @@
 #pragma once
 
+class QString;
 class QWidget;
 
 namespace trovik {
@@ -10,6 +11,11 @@ class TFormMess;
 /// (`owner`, the main window, first; CenterOverLargestForm), and returns only after it is
 /// drawn on screen. A notice already shown is replaced.
 void ShowBusyNotice(const QWidget* owner);
+/// Puts another text into the notice shown (what a longer job is doing, how far it is)
+/// and draws it at once; nothing without a notice.
+///
+///     SetBusyNoticeText("Building the dictionary (first start only): 40%");
+void SetBusyNoticeText(const QString& text);
 /// Destroys the notice if there is one; harmless otherwise.
 void CloseBusyNotice();
 /// True while a notice made by ShowBusyNotice exists (shown or hidden by a click or key).

@@ -100,12 +100,13 @@ bool TFormLoadDict::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void ShowLoadFailure(const QString& path, QWidget* owner) {
+void ShowLoadFailure(const QString& path, QWidget* owner, const QString& detail) {
   if (!pending) return;
   pending = false;
   const QPointer<QWidget> activeBefore = QApplication::activeWindow();
   // Owned by the main window, so it stays above that always-on-top window.
   TFormLoadDict dialog(path, owner);
+  dialog.Label2->setToolTip(detail);
   current = &dialog;
   if (const auto at = CenterOverLargestForm(owner, dialog.frameGeometry().size())) dialog.move(*at);
   dialog.exec();

@@ -23,7 +23,7 @@
 #include "busy_notice.h"
 #include "clipboard_word.h"
 #include "cp1251.h"
-#include "data_folder.h"
+#include "data_places.h"
 #include "keyboard_layout.h"
 #include "openers.h"
 #include "single_instance.h"
@@ -84,9 +84,10 @@ int Notice(int argc, char** argv) {
 
 int Paths(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  QTextStream(stdout) << trovik::DataFolder() << '\n'
+  const trovik::DataPlaces& places = trovik::CurrentPlaces();
+  QTextStream(stdout) << QString::fromStdString(places.dataFolder.string()) << '\n'
                       << trovik::HelpFilePath() << '\n'
-                      << trovik::SettingsFilePath() << '\n'
+                      << QString::fromStdString(places.settingsFile.string()) << '\n'
                       << trovik::DownloadUrl() << '\n';
   return 0;
 }

@@ -347,7 +347,7 @@ class TestMainWindow : public QObject {
 
   void settingsNeverReadAreNeverWritten() {
     WindowHarness h("[MAIN]\nWidth=300\n");
-    h.window = std::make_unique<TTrovik2>(TTrovik2::Options{h.dir.path(), h.IniPath(), {}, {}});
+    h.window = std::make_unique<TTrovik2>(TTrovik2::Options{PortablePlaces(h.dir.path().toStdString()), {}, {}});
     QVERIFY(h.window->close());  // closed before its start-up work
     QCOMPARE(h.IniText(), QString("[MAIN]\nWidth=300\n"));
   }
@@ -358,7 +358,9 @@ class TestMainWindow : public QObject {
   void settingsGoIntoAFolderMadeForThem() {
     WindowHarness h;
     const QString ini = h.dir.path() + "/config/trovik/trovik.ini";
-    h.window = std::make_unique<TTrovik2>(TTrovik2::Options{h.dir.path(), ini, {}, {}});
+    DataPlaces places = PortablePlaces(h.dir.path().toStdString());
+    places.settingsFile = ini.toStdString();
+    h.window = std::make_unique<TTrovik2>(TTrovik2::Options{places, {}, {}});
     h.window->show();
     h.window->activateWindow();
     QTRY_VERIFY(h.window->StartupDone());
