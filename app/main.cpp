@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
   const QStringList words = QApplication::arguments().mid(1);
 
   trovik::SingleInstance instance;
-  if (!instance.acquire(words)) return 1;
+  if (!instance.Acquire(words)) return 1;
 
   trovik::TTrovik2 window({trovik::CurrentPlaces(), words, nullptr});
   QObject::connect(&instance, &trovik::SingleInstance::wordsReceived, &window,

@@ -11,6 +11,7 @@
 #include "json_output.h"
 #include "options.h"
 #include "text_output.h"
+#include "version.h"
 
 using namespace trovik;
 
@@ -43,6 +44,11 @@ int main(int argc, char** argv) {
     opts = cli::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const cli::UsageError& e) {
     return Fail(e.message + "\n" + cli::kUsage);
+  }
+
+  if (opts.version) {
+    std::cout << "trovik-cli " << kVersion << '\n';
+    return std::cout.flush() ? 0 : Fail("cannot write the output");
   }
 
   Engine engine;

@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     QApplication::sendEvent(box, &enter);
     QApplication::processEvents();  // the list's and the panes' painting
     times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-    if (window.engine().LastShownRow() != 0) return 1;
+    if (window.GetEngine().LastShownRow() != 0) return 1;
   }
   std::nth_element(times.begin(), times.begin() + rounds / 2, times.end());
   std::printf("start-up work %.2f ms; Enter -> entry median %.3f ms over %d searches\n", startup,

@@ -1,14 +1,16 @@
 #pragma once
 
 class QString;
+class QWidget;
 
 namespace trovik {
 
 class TFormMess;
 
-/// Shows the "Working. Don't disturb." notice, centred over the active or largest window,
-/// and returns only after it is drawn on screen. A notice already shown is replaced.
-void ShowBusyNotice();
+/// Shows the "Working. Don't disturb." notice, centred over the active or largest window
+/// (`owner`, the main window, first; CenterOverLargestForm), and returns only after it is
+/// drawn on screen. A notice already shown is replaced.
+void ShowBusyNotice(const QWidget* owner);
 /// Puts another text into the notice shown (what a longer job is doing, how far it is)
 /// and draws it at once; nothing without a notice.
 ///

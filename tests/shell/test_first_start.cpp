@@ -54,7 +54,7 @@ class TestFirstStart : public QObject {
     QVERIFY2(notices.size() >= 3 && notices[0] == "Working. Don't disturb." && notices[1] == building + "0%" &&
                  notices.last() == building + "100%",
              qPrintable(notices.join('|')));
-    QCOMPARE(w.engine().ResultLines().size(), 1u);
+    QCOMPARE(w.GetEngine().ResultLines().size(), 1u);
     QVERIFY(QFileInfo::exists(h.dir.path() + "/data/trovik/DICT/dict1.txts"));
     QVERIFY(QFileInfo::exists(h.dir.path() + "/data/trovik/DICT/labels.txts"));
   }
@@ -75,7 +75,7 @@ class TestFirstStart : public QObject {
     QCOMPARE(path, target);
     QVERIFY2(detail.startsWith("cannot build " + target + ": "), qPrintable(detail));
     QVERIFY(w.StartupDone());
-    QCOMPARE(w.engine().ResultLines().size(), 0u);
+    QCOMPARE(w.GetEngine().ResultLines().size(), 0u);
     QCOMPARE(QDir(h.dir.path() + "/data/trovik").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList());
   }
