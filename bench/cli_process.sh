@@ -12,6 +12,10 @@ hyperfine -N --warmup 10 --runs "${RUNS:-300}" --export-markdown /dev/stdout \
 # misspelling (the tables mapped at the first rescue), each against the exact word.
 hyperfine -N --warmup 10 --runs "${RUNS:-300}" --export-markdown /dev/stdout \
   "$cli --list cat" "$cli --list делаю" "$cli --list ghbdtn" "$cli --list recieve" "$cli --list --exact recieve"
+# The text search: an idiom with --text, and typed (rescued as text), against the exact word.
+hyperfine -N --warmup 10 --runs "${RUNS:-300}" --export-markdown /dev/stdout \
+  "$cli --list cat" "$cli --list --text 'in a nutshell'" "$cli --list --text 'на седьмом небе'" \
+  "$cli --list 'in a nutshell'" "$cli --text 'through thick and thin'"
 for w in cat кошка recieve; do
   /usr/bin/time -f "$w: %M KB peak RSS" "$cli" "$w" >/dev/null
 done

@@ -59,7 +59,7 @@ std::string MiddleKey(const Dictionary& d) { return std::string(Headword(d[d.siz
 void PrefixLookupWarm(benchmark::State& state) {
   Engine e;
   e.SetDictionary(Dictionary::FromBytes(Text(static_cast<std::size_t>(state.range(0)))));
-  e.SetSearchText(MiddleKey(e.dictionary()));
+  e.SetSearchText(MiddleKey(e.GetDictionary()));
   for (auto _ : state) {
     e.ResetQueryMode();
     e.PrefixLookup(false);
@@ -106,7 +106,7 @@ std::string MiddlePhrase(const Dictionary& d) {
 void TextSearch(benchmark::State& state, bool everywhere) {
   Engine e;
   e.SetDictionary(Dictionary::FromBytes(Text(static_cast<std::size_t>(state.range(0)))));
-  e.SetSearchText(everywhere ? "\xEA\xEE\xF8\xEA\xE0" : MiddlePhrase(e.dictionary()));
+  e.SetSearchText(everywhere ? "\xEA\xEE\xF8\xEA\xE0" : MiddlePhrase(e.GetDictionary()));
   for (auto _ : state) {
     e.ResetQueryMode();
     e.TextSearch();

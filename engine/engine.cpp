@@ -92,30 +92,30 @@ const std::vector<std::uint32_t>& Engine::HeadLengths() {
 }
 
 void Engine::SetSearchText(std::string_view text) {
-  if (EditSeekText_ == text) return;
-  EditSeekText_ = text;
+  if (searchText_ == text) return;
+  searchText_ = text;
   events_->SearchBoxChanged();
 }
 
 // --- Result list ------------------------------------------------------------------------
 
-int Engine::RowCount() const { return std::max<int>(1, static_cast<int>(Rows_.size())); }
+int Engine::RowCount() const { return std::max<int>(1, static_cast<int>(rows_.size())); }
 
 std::string_view Engine::RowText(int row) const {
-  return row >= 0 && static_cast<std::size_t>(row) < Rows_.size() ? std::string_view(Rows_[row])
+  return row >= 0 && static_cast<std::size_t>(row) < rows_.size() ? std::string_view(rows_[row])
                                                                    : std::string_view{};
 }
 
 void Engine::EmptyList() {
-  Rows_.clear();
+  rows_.clear();
   ResultLines_.clear();
   rowVia_.clear();
   rescuedFrom_.clear();
-  SelectedRow_ = 0;
+  selectedRow_ = 0;
 }
 
 void Engine::AddRow(std::string text, std::size_t line) {
-  Rows_.push_back(std::move(text));
+  rows_.push_back(std::move(text));
   ResultLines_.push_back(static_cast<std::int32_t>(line));
   rowVia_.push_back(RescueKind::None);
 }
@@ -127,34 +127,34 @@ RescueKind Engine::RowVia(int row) const {
 
 void Engine::SelectRow(int row) {
   row = std::clamp(row, 0, RowCount() - 1);
-  if (row == SelectedRow_) return;
-  SelectedRow_ = row;
+  if (row == selectedRow_) return;
+  selectedRow_ = row;
   events_->ListChanged();
 }
 
 void Engine::JumpToLetter(int minRow, char ch) {
-  SelectRow(trovik::JumpToLetter(minRow, ch, SelectedRow_, RowCount(),
+  SelectRow(trovik::JumpToLetter(minRow, ch, selectedRow_, RowCount(),
                                  [this](int r) { return RowText(r); }));
 }
 
 void Engine::ShowFoundHint() {
   std::string hint = RowText(0).empty() ? std::string() : "Found: " + std::to_string(RowCount());
-  if (hint == Hint_) return;
-  Hint_ = std::move(hint);
+  if (hint == hint_) return;
+  hint_ = std::move(hint);
   events_->ListChanged();
 }
 
 // --- Searches ---------------------------------------------------------------------------
 
 bool Engine::PrepareQuery(QueryMode mode, std::string& key) {
-  key = NormalizeKey(Trim(EditSeekText_));
+  key = NormalizeKey(Trim(searchText_));
   if ((key == LastQuery_ && mode == LastQueryMode_) || key.empty()) return false;
   LastQueryMode_ = mode;
   LastQuery_ = key;
   LastShownRow_ = -1;
   EmptyList();
-  HeadRuns_.clear();
-  ArticleRuns_.clear();
+  headRuns_.clear();
+  articleRuns_.clear();
   events_->ListChanged();
   events_->PaneChanged(Pane::Head);
   events_->PaneChanged(Pane::Article);
@@ -209,22 +209,22 @@ bool Engine::LookUpPrefix(bool ForceHistory) {
       forwards = true;
     }
   }
-  if (!Rows_.empty()) events_->ListChanged();
+  if (!rows_.empty()) events_->ListChanged();
   return true;
 }
 
 void Engine::RememberSearchText() {
-  if (EditSeekText_.empty() ||
-      std::any_of(History_.begin(), History_.end(),
-                  [&](const std::string& item) { return EqualIgnoringCase(item, EditSeekText_); }))
+  if (searchText_.empty() ||
+      std::any_of(history_.begin(), history_.end(),
+                  [&](const std::string& item) { return EqualIgnoringCase(item, searchText_); }))
     return;
-  History_.insert(History_.begin(), EditSeekText_);
+  history_.insert(history_.begin(), searchText_);
   events_->SearchBoxChanged();
 }
 
 void Engine::SearchWithShortening() {
-  QueryText_ = EditSeekText_;
-  const std::string typed = EditSeekText_;  // the rescue starts from the text as typed
+  QueryText_ = searchText_;
+  const std::string typed = searchText_;  // the rescue starts from the text as typed
   const bool searched = LookUpPrefix(false);
   const bool beginsHeadword = !ResultLines_.empty();
   for (int retry = 1; retry <= kShorteningRetries && QueryText_.size() > 1 && ResultLines_.empty();
@@ -272,17 +272,17 @@ void Engine::AddRescuedRows(std::string_view typed, bool beginsHeadword) {
   // at the top; a line listed further down moves up to its rescued place.
   const std::string key = NormalizeKey(typed);
   std::size_t at = 0;
-  while (at < Rows_.size() && CompareHeadToKey(Rows_[at], key, false) == 0) ++at;
-  for (std::size_t r = Rows_.size(); r-- > at;) {
+  while (at < rows_.size() && CompareHeadToKey(rows_[at], key, false) == 0) ++at;
+  for (std::size_t r = rows_.size(); r-- > at;) {
     if (std::any_of(rescued.begin(), rescued.end(), [&](const RescuedRow& x) { return x.line == ResultLines_[r]; })) {
-      Rows_.erase(Rows_.begin() + static_cast<std::ptrdiff_t>(r));
+      rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(r));
       ResultLines_.erase(ResultLines_.begin() + static_cast<std::ptrdiff_t>(r));
       rowVia_.erase(rowVia_.begin() + static_cast<std::ptrdiff_t>(r));
     }
   }
   for (std::size_t i = 0; i < rescued.size(); ++i) {
     const auto pos = static_cast<std::ptrdiff_t>(at + i);
-    Rows_.insert(Rows_.begin() + pos, std::string(Headword(Dictionary_[static_cast<std::size_t>(rescued[i].line)])));
+    rows_.insert(rows_.begin() + pos, std::string(Headword(Dictionary_[static_cast<std::size_t>(rescued[i].line)])));
     ResultLines_.insert(ResultLines_.begin() + pos, rescued[i].line);
     rowVia_.insert(rowVia_.begin() + pos, rescued[i].via);
   }
@@ -298,7 +298,7 @@ std::string Engine::RescueHint() const {
 }
 
 void Engine::RunSearch() {
-  if (EditSeekText_.empty()) {
+  if (searchText_.empty()) {
     events_->Beep();
     events_->FocusSearchBox();
     return;
@@ -313,12 +313,12 @@ void Engine::TextSearch() {
     events_->RestoreWindowSize();
     return;
   }
-  const std::string text(Trim(EditSeekText_));
+  const std::string text(Trim(searchText_));
   for (const std::int32_t line : FindText(Dictionary_, text)) {
     AddRow(std::string(Headword(Dictionary_[static_cast<std::size_t>(line)])), static_cast<std::size_t>(line));
     rowVia_.back() = RescueKind::Text;
   }
-  if (!Rows_.empty()) {
+  if (!rows_.empty()) {
     rescuedFrom_ = text;
     RememberSearchText();
     events_->ListChanged();
@@ -345,7 +345,7 @@ void Engine::OrderedCharsSearch() {
     if (HoldsInOrder(head, key)) AddRow(LowerCp1251(head), i);
   }
   events_->SetOrderedButtonVisible(true);
-  if (!Rows_.empty()) events_->ListChanged();
+  if (!rows_.empty()) events_->ListChanged();
   events_->RestoreWindowSize();
   ShowFoundHint();
 }
@@ -353,41 +353,41 @@ void Engine::OrderedCharsSearch() {
 // --- Entry panes ------------------------------------------------------------------------
 
 void Engine::PaintSelectedRow() {
-  if (ResultLines_.empty() || SelectedRow_ == LastShownRow_) return;
-  LastShownRow_ = SelectedRow_;
-  ShowEntry(SelectedRow_);
+  if (ResultLines_.empty() || selectedRow_ == LastShownRow_) return;
+  LastShownRow_ = selectedRow_;
+  ShowEntry(selectedRow_);
 }
 
 void Engine::ShowEntry(int row) {
   if (row < 0 || static_cast<std::size_t>(row) >= ResultLines_.size()) return;
   const std::int32_t index = ResultLines_[static_cast<std::size_t>(row)];
   if (index < 0 || static_cast<std::size_t>(index) >= Dictionary_.size()) return;
-  EntryRuns runs = RenderEntryLine(Dictionary_[static_cast<std::size_t>(index)], Colors_, HeadStyle_, ArticleStyle_);
-  HeadRuns_ = std::move(runs.head);
+  EntryRuns runs = RenderEntryLine(Dictionary_[static_cast<std::size_t>(index)], colors_, headStyle_, articleStyle_);
+  headRuns_ = std::move(runs.head);
   events_->PaneChanged(Pane::Head);
-  ArticleRuns_ = std::move(runs.article);
+  articleRuns_ = std::move(runs.article);
   // A row the text search found shows where the text stands, as Find in item would.
   if (RowVia(row) == RescueKind::Text) {
-    std::string marked = MarkPhrase(PlainText(ArticleRuns_), rescuedFrom_);
-    ArticleRuns_ = RenderMarkedText(marked, ArticleStyle_, Colors_);
+    std::string marked = MarkPhrase(PlainText(articleRuns_), rescuedFrom_);
+    articleRuns_ = RenderMarkedText(marked, articleStyle_, colors_);
   }
   events_->PaneChanged(Pane::Article);
 }
 
 void Engine::FindInItem(std::string_view searchText) {
-  std::string marked = MarkOccurrences(PlainText(ArticleRuns_), searchText);
-  ArticleRuns_ = RenderMarkedText(marked, ArticleStyle_, Colors_);
+  std::string marked = MarkOccurrences(PlainText(articleRuns_), searchText);
+  articleRuns_ = RenderMarkedText(marked, articleStyle_, colors_);
   events_->PaneChanged(Pane::Article);
 }
 
 const std::vector<StyledRun>& Engine::PaneRuns(Pane pane) const {
-  return pane == Pane::Head ? HeadRuns_ : ArticleRuns_;
+  return pane == Pane::Head ? headRuns_ : articleRuns_;
 }
 
 void Engine::SetPaneStyle(Pane pane, PaneStyle style) {
-  (pane == Pane::Head ? HeadStyle_ : ArticleStyle_) = style;
+  (pane == Pane::Head ? headStyle_ : articleStyle_) = style;
 }
 
-PaneStyle Engine::GetPaneStyle(Pane pane) const { return pane == Pane::Head ? HeadStyle_ : ArticleStyle_; }
+PaneStyle Engine::GetPaneStyle(Pane pane) const { return pane == Pane::Head ? headStyle_ : articleStyle_; }
 
 }  // namespace trovik

@@ -100,13 +100,13 @@ void RescueTables::Open() {
 std::string_view RescueTables::Forms() {
   Open();
   if (formsPath_.empty()) return formsBytes_;
-  return formsFile_ ? formsFile_->bytes() : std::string_view{};
+  return formsFile_ ? formsFile_->Bytes() : std::string_view{};
 }
 
 SpellingIndex RescueTables::Spelling() {
   Open();
   if (spellingPath_.empty()) return SpellingIndex(spellingBytes_);
-  return spellingFile_ ? SpellingIndex(spellingFile_->bytes()) : SpellingIndex();
+  return spellingFile_ ? SpellingIndex(spellingFile_->Bytes()) : SpellingIndex();
 }
 
 std::vector<RescuedRow> FindRescues(std::string_view typed, bool beginsHeadword, RescueTables& tables,

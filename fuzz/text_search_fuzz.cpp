@@ -48,10 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string phrase = TextPhrase(text);
   std::vector<std::int32_t> expected;
-  std::vector<std::size_t> where(e.dictionary().size(), std::string_view::npos);
+  std::vector<std::size_t> where(e.GetDictionary().size(), std::string_view::npos);
   if (phrase.size() >= kShortestTextPhrase) {
-    for (std::size_t i = 0; i < e.dictionary().size(); ++i) {
-      const std::string_view line = e.dictionary()[i];
+    for (std::size_t i = 0; i < e.GetDictionary().size(); ++i) {
+      const std::string_view line = e.GetDictionary()[i];
       const std::size_t gap = HeadwordGap(line);
       if (gap < 2) continue;
       where[i] = PlainFind(line.substr(gap + 1), phrase);
@@ -63,11 +63,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto line = static_cast<std::size_t>(lines[r]);
     FUZZ_CHECK(std::binary_search(expected.begin(), expected.end(), lines[r]));
     FUZZ_CHECK(std::count(lines.begin(), lines.end(), lines[r]) == 1);
-    FUZZ_CHECK(e.RowText(static_cast<int>(r)) == Headword(e.dictionary()[line]));
+    FUZZ_CHECK(e.RowText(static_cast<int>(r)) == Headword(e.GetDictionary()[line]));
     FUZZ_CHECK(e.RowVia(static_cast<int>(r)) == RescueKind::Text);
     // Every row after the headwords that are the phrase's own words stands no earlier.
     if (r > 0 && where[static_cast<std::size_t>(lines[r - 1])] > where[line]) {
-      const std::string head = NormalizeKey(WithoutYo(Headword(e.dictionary()[static_cast<std::size_t>(lines[r - 1])])));
+      const std::string head = NormalizeKey(WithoutYo(Headword(e.GetDictionary()[static_cast<std::size_t>(lines[r - 1])])));
       FUZZ_CHECK(!head.empty() && phrase.find(head) != std::string::npos);
     }
   }

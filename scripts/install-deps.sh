@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Trovik needs to build, test and run.
+# Installs the Debian packages Trovik needs to build, test, package and run
+# (dpkg-dev and file: the package's Depends; lintian: its check).
 # Packages already present are left alone, so a second run costs nothing.
 set -euo pipefail
 pkgs=(
@@ -13,6 +14,7 @@ pkgs=(
   mueller7-dict
   hunspell-en-us hunspell-ru   # word forms for trovik-import
   libhunspell-dev              # only to check our expansion against libhunspell in a test
+  dpkg-dev file lintian
 )
 missing=()
 for p in "${pkgs[@]}"; do

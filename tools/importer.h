@@ -3,6 +3,7 @@
 // the one sorted Windows-1251 dictionary file, both directions.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,11 +12,16 @@
 
 namespace trovik {
 
-/// Where the forms of words come from besides the dictionary's own cross-references.
+/// Told how far an import has come, in percent (0 to 100, never going back).
+using ImportProgress = std::function<void(int percent)>;
+
+/// Where the forms of words come from besides the dictionary's own cross-references, and
+/// who hears how far the import is.
 struct ImportOptions {
   /// The folder of Hunspell dictionaries (en_US.aff/.dic, ru_RU.aff/.dic); a missing
   /// dictionary is left out and reported, and the import goes on without it.
   std::string hunspellFolder = "/usr/share/hunspell";
+  ImportProgress progress;  // when given, hears 0 to 100
 };
 
 /// What went into the forms table and the spelling index.
@@ -53,8 +59,8 @@ struct ImportResult {
 
 /// Rebuilds, generates the Russian half, sorts by the normalised headword (equal keys
 /// keep their order) and checks the result. Throws FileError listing the first problems
-/// when a check fails.
-ImportResult BuildDictionary(const std::vector<DictdEntry>& entries);
+/// when a check fails. `progress`, when given, hears 0 to 100 over the entries.
+ImportResult BuildDictionary(const std::vector<DictdEntry>& entries, const ImportProgress& progress = {});
 
 /// The forms table and the spelling index of finished dictionary lines: forms from the
 /// Hunspell dictionaries that `options` names and from the lines' own cross-references.
@@ -65,7 +71,7 @@ void BuildWordForms(ImportResult& result, const ImportOptions& options);
 /// beside it, "labels.txts" (the label explanations), "forms.txts" (the forms table) and
 /// "spelling.bin" (the spelling index). Each file is replaced atomically; on any failure
 /// (missing or corrupt source, a failed check, an unwritable folder) it throws FileError
-/// and leaves what was there before.
+/// and leaves what was there before. `options.progress`, when given, hears how far it is.
 ///
 ///     ImportDictd("/usr/share/dictd/mueller7", "DICT/dict1.txts");
 ImportReport ImportDictd(const std::string& base, const std::string& output, const ImportOptions& options = {});
