@@ -61,7 +61,8 @@ class Engine {
   void OrderedCharsSearch();
   /// F3 and the list's menu: the entries whose article holds the search box
   /// text (text_search.h), at most kMaxTextRows, best first, each row marked RescueKind::Text;
-  /// a shown entry has the text marked. A text shorter than 3 characters finds nothing.
+  /// a shown entry has the text marked. A text shorter than 3 characters, or whose key is
+  /// empty (PrepareQuery), finds nothing.
   ///
   ///     e.SetSearchText("in a nutshell"); e.TextSearch();   // row 0 "nutshell"
   void TextSearch();

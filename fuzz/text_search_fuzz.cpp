@@ -49,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string phrase = TextPhrase(text);
   std::vector<std::int32_t> expected;
   std::vector<std::size_t> where(e.GetDictionary().size(), std::string_view::npos);
-  if (phrase.size() >= kShortestTextPhrase) {
+  // A text whose key is empty (blanks, "-" and "'" only) runs no search, as in every mode.
+  if (phrase.size() >= kShortestTextPhrase && !NormalizeKey(Trim(text)).empty()) {
     for (std::size_t i = 0; i < e.GetDictionary().size(); ++i) {
       const std::string_view line = e.GetDictionary()[i];
       const std::size_t gap = HeadwordGap(line);
