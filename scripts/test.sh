@@ -1,17 +1,39 @@
 #!/usr/bin/env bash
-# Installs what the tests need, builds, and runs every test tier: the whole suite (engine,
-# CLI, importer, hostile inputs, window offscreen, end-to-end under Xvfb), the same suite
-# under AddressSanitizer and UBSan, and a short run of every fuzz target. Ends with one
-# line counting them all.
+# Installs what the tests need, builds, and runs the test steps named, or all of them:
+#   unit      GoogleTest on the Qt-free code and the command-line programs  (ctest -L unit)
+#   window    Qt Test, offscreen: the shell and the platform groups         (ctest -L window)
+#   e2e       the built programs under a private Xvfb                       (ctest -L e2e)
+#   sanitize  every test built with AddressSanitizer and UBSan   (scripts/sanitize.sh [TIER])
+#   fuzz      a short run of every fuzz target                   (scripts/fuzz.sh [TARGET])
+#   ./scripts/test.sh           every step: what CI runs
+#   ./scripts/test.sh unit      while working
+# Ends with one line counting them all. CMake warnings are errors here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${TROVIK_BUILD:-build}
-./scripts/build.sh "$build"
+
+steps=("$@")
+((${#steps[@]})) || steps=(unit window e2e sanitize fuzz)
+tiers=() sanitize=0 fuzz=0
+for step in "${steps[@]}"; do
+  case $step in
+    unit | window | e2e) tiers+=("$step") ;;
+    sanitize) sanitize=1 ;;
+    fuzz) fuzz=1 ;;
+    *) echo "usage: $0 [unit] [window] [e2e] [sanitize] [fuzz]" >&2; exit 2 ;;
+  esac
+done
+
+./scripts/build.sh "$build" -Werror=dev -Werror=deprecated
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-ctest --test-dir "$build" --output-on-failure -j2 | tee "$log"
-./scripts/sanitize.sh | tee -a "$log"
-./scripts/fuzz.sh | tee -a "$log"
+if ((${#tiers[@]} == 3)); then
+  ctest --test-dir "$build" --output-on-failure -j2 | tee "$log"
+elif ((${#tiers[@]})); then
+  ctest --test-dir "$build" --output-on-failure -j2 -L "^($(IFS='|'; echo "${tiers[*]}"))\$" | tee "$log"
+fi
+((sanitize == 0)) || ./scripts/sanitize.sh | tee -a "$log"
+((fuzz == 0)) || ./scripts/fuzz.sh | tee -a "$log"
 
 # ctest ends each run with "100% tests passed, 0 tests failed out of 199" and lists skipped
 # tests as "(Skipped)"; fuzz.sh prints "fuzz NAME ok: ..." for each target that held.

@@ -2,6 +2,7 @@
 
 #include "cli_run.h"
 #include "cp1251.h"
+#include "test_files.h"
 
 namespace trovik {
 namespace {
@@ -10,12 +11,11 @@ namespace fs = std::filesystem;
 
 class Cli : public ::testing::Test {
  protected:
-  fs::path dir = fs::temp_directory_path() / ("trovik-cli-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  test::TempDir temp;
+  const fs::path& dir = temp.path();
   std::string dict;
 
   void SetUp() override {
-    fs::create_directories(dir);
     // Windows-1251, CR LF, sorted by normalised headword.
     Write(std::string("cat  [k\xE6t] _n. 1) ") + Utf8ToCp1251("кошка {cat}") + " 2) tomcat\r\n" +
           "catalogue  _n. list\r\n"
@@ -24,20 +24,18 @@ class Cli : public ::testing::Test {
           "ice cream  _n. dessert\r\n" +
           Utf8ToCp1251("ёж  hedgehog\r\nкошка  cat\r\n"));
   }
-  void TearDown() override { fs::remove_all(dir); }
-
   void Write(const std::string& bytes) {
-    dict = (dir / "dict1.txts").string();
-    std::ofstream(dict, std::ios::binary) << bytes;
+    dict = temp / "dict1.txts";
+    test::WriteFile(dict, bytes);
   }
-  CliResult Run(std::vector<std::string> args) {
+  test::ProgramResult Run(std::vector<std::string> args) {
     args.insert(args.begin(), {"--dict", dict});
-    return RunCli(dir, args);
+    return test::RunCli(dir, args);
   }
 };
 
 TEST_F(Cli, JsonHoldsTheWholeStateOfALookup) {
-  const CliResult r = Run({"--json", "CAT"});
+  const test::ProgramResult r = Run({"--json", "CAT"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out,
@@ -58,7 +56,7 @@ TEST_F(Cli, JsonHoldsTheWholeStateOfALookup) {
 }
 
 TEST_F(Cli, JsonOfNothingFound) {
-  const CliResult r = Run({"--json", "q"});
+  const test::ProgramResult r = Run({"--json", "q"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out,
             R"j({"query":"q","key":"q","mode":1,"hint":"","history":[],"rows":[],"row":null,"head":[],"article":[]})j"
@@ -66,7 +64,7 @@ TEST_F(Cli, JsonOfNothingFound) {
 }
 
 TEST_F(Cli, BlankWordsRunNoSearch) {
-  const CliResult r = Run({"--json", "  ", ""});
+  const test::ProgramResult r = Run({"--json", "  ", ""});
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.out.find(R"j("query":"","key":"","mode":0)j"), std::string::npos) << r.out;
 }
@@ -77,7 +75,7 @@ TEST_F(Cli, WordsAreJoinedAsTheSearchBoxJoinsThem) {
 }
 
 TEST_F(Cli, ShortensAndRemembersLikeTheSearchBox) {
-  const CliResult r = Run({"--json", "dogma"});
+  const test::ProgramResult r = Run({"--json", "dogma"});
   EXPECT_EQ(r.status, 0);
   EXPECT_NE(r.out.find(R"j("query":"dog","key":"dog","mode":1,"hint":"Found: 1","history":["dog"])j"),
             std::string::npos)
@@ -87,31 +85,31 @@ TEST_F(Cli, ShortensAndRemembersLikeTheSearchBox) {
 TEST_F(Cli, ListAndOrderedSearch) {
   EXPECT_EQ(Run({"--list", "кош"}).out, "кошка\n");
   EXPECT_EQ(Run({"--list", "ёж"}).out, "ёж\n");
-  const CliResult r = Run({"--list", "--ordered", "ce"});
+  const test::ProgramResult r = Run({"--list", "--ordered", "ce"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "catalogue\ncat's-eye\nice cream\n");
 }
 
 TEST_F(Cli, RowMarkAndDark) {
-  const CliResult row = Run({"--json", "--row", "2", "cat"});
+  const test::ProgramResult row = Run({"--json", "--row", "2", "cat"});
   EXPECT_NE(row.out.find(R"j("row":2,"head":[{"text":"Cat's-eye")j"), std::string::npos) << row.out;
   EXPECT_NE(row.out.find(R"j({"text":"gem","font":"Verdana","charset":1,"color":"#000000","bold":false,"italic":true)j"),
             std::string::npos);
 
-  const CliResult mark = Run({"--json", "--mark", "КОШ", "cat"});
+  const test::ProgramResult mark = Run({"--json", "--mark", "КОШ", "cat"});
   EXPECT_NE(mark.out.find(R"j("query":"cat")j"), std::string::npos);
   EXPECT_NE(mark.out.find(R"j({"text":"кош","font":"Verdana","charset":1,"color":"#ff0000","bold":true)j"),
             std::string::npos)
       << mark.out;
 
-  const CliResult dark = Run({"--json", "--dark", "dog"});
+  const test::ProgramResult dark = Run({"--json", "--dark", "dog"});
   EXPECT_NE(dark.out.find(R"j({"text":"n.","font":"Verdana","charset":1,"color":"#f24d4d")j"), std::string::npos)
       << dark.out;
   EXPECT_NE(dark.out.find(R"j("color":"#cecece")j"), std::string::npos);
 }
 
 TEST_F(Cli, PlainOutputWhenPiped) {
-  const CliResult r = Run({"dog"});
+  const test::ProgramResult r = Run({"dog"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "Found: 1\ndog\n\ndog\nn. 1) hound\n");
   const std::string cat = Run({"cat"}).out;
@@ -123,22 +121,22 @@ TEST_F(Cli, UsageErrorsAreOneLineAndStatusTwo) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--bogus", "cat"}, {"--json", "--list", "cat"}, {"--row", "x", "cat"},
         {"--row", "-1", "cat"}, {"--row"}, {}, {"--json"}, {"--dark=1", "cat"}}) {
-    const CliResult r = Run(args);
+    const test::ProgramResult r = Run(args);
     EXPECT_EQ(r.status, 2) << testing::PrintToString(args);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err.rfind("trovik-cli: ", 0), 0u) << r.err;
   }
-  const CliResult past = Run({"--row", "3", "cat"});
+  const test::ProgramResult past = Run({"--row", "3", "cat"});
   EXPECT_EQ(past.status, 2);
   EXPECT_EQ(past.err, "trovik-cli: --row 3 is past the last row (3 found)\n");
 }
 
 TEST_F(Cli, UnreadableDictionariesAreStatusTwo) {
   const std::string missing = (dir / "DICT" / "dict1.txts").string();
-  CliResult r = RunCli(dir, {"--dict", missing, "cat"});
+  test::ProgramResult r = test::RunCli(dir, {"--dict", missing, "cat"});
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.err, "trovik-cli: cannot read " + missing + ": No such file or directory\n");
-  r = RunCli(dir, {"--dict", dir.string(), "cat"});
+  r = test::RunCli(dir, {"--dict", dir.string(), "cat"});
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.err, "trovik-cli: cannot read " + dir.string() + ": Is a directory\n");
 }
@@ -159,7 +157,7 @@ TEST_F(Cli, OddFilesLoadAsDescribed) {
   };
   for (const auto& c : cases) {
     Write(c.bytes);
-    const CliResult r = Run({"--list", c.word});
+    const test::ProgramResult r = Run({"--list", c.word});
     EXPECT_EQ(r.status, c.status) << c.word;
     EXPECT_EQ(r.out, c.list) << c.word;
     EXPECT_EQ(Run({c.word}).status, c.status);  // the entry renders without trouble

@@ -5,7 +5,7 @@
 # Usage: installed_e2e.sh BUILD_DIR FIXTURE_UTF8
 build=$1 fixture=$2
 source "$(dirname "$0")/session.sh"
-command -v xclip >/dev/null || { echo "xclip is not installed: skipped"; exit 77; }
+need_tools xclip
 
 start_session ""
 prefix=$work/prefix
@@ -19,11 +19,11 @@ touch "$work/installed"
 
 start_trovik catalogue
 win=$(wait_window '^Trovik')
-xdotool windowfocus --sync "$win"
-sleep 0.3
-[[ -z $(visible_windows '^Dictionary$') ]] || fail "the dictionary was not found"
-# Found at once, so the search box keeps the whole word (a miss would shorten it).
+# Once the box is read, the first activation is done: a missing dictionary would have
+# shown its dialog by then.
 got=$(search_box "$win")
+no_window '^Dictionary$' || fail "the dictionary was not found"
+# Found at once, so the search box keeps the whole word (a miss would shorten it).
 [[ $got == catalogue ]] || fail "search box: '$got'"
 xdotool key Escape
 wait_exit "$trovik_pid"
