@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan and
-# runs every test there, or the tests of the tiers named (unit, window, e2e). Any sanitizer
+# runs every test there, or the tests of the tiers named (unit, big, window, e2e). Any sanitizer
 # report fails its test: errors stop the program, and leaks fail it at exit, except
 # third-party ones listed in scripts/lsan.supp. CMake warnings are errors.
 #   ./scripts/sanitize.sh [TIER...]

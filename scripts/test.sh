@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the tests need, builds, and runs the test steps named, or all of them:
 #   unit      GoogleTest on the Qt-free code and the command-line programs  (ctest -L unit)
+#   big       their cases of tens of megabytes, and the real import          (ctest -L big)
 #   window    Qt Test, offscreen: the shell and the platform groups         (ctest -L window)
 #   e2e       the built programs under a private Xvfb                       (ctest -L e2e)
 #   sanitize  every test built with AddressSanitizer and UBSan   (scripts/sanitize.sh [TIER])
@@ -13,21 +14,21 @@ cd "$(dirname "$0")/.."
 build=${TROVIK_BUILD:-build}
 
 steps=("$@")
-((${#steps[@]})) || steps=(unit window e2e sanitize fuzz)
+((${#steps[@]})) || steps=(unit big window e2e sanitize fuzz)
 tiers=() sanitize=0 fuzz=0
 for step in "${steps[@]}"; do
   case $step in
-    unit | window | e2e) tiers+=("$step") ;;
+    unit | big | window | e2e) [[ " ${tiers[*]} " == *" $step "* ]] || tiers+=("$step") ;;
     sanitize) sanitize=1 ;;
     fuzz) fuzz=1 ;;
-    *) echo "usage: $0 [unit] [window] [e2e] [sanitize] [fuzz]" >&2; exit 2 ;;
+    *) echo "usage: $0 [unit] [big] [window] [e2e] [sanitize] [fuzz]" >&2; exit 2 ;;
   esac
 done
 
 ./scripts/build.sh "$build" -Werror=dev -Werror=deprecated
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-if ((${#tiers[@]} == 3)); then
+if ((${#tiers[@]} == 4)); then  # every test, labelled or not
   ctest --test-dir "$build" --output-on-failure -j2 | tee "$log"
 elif ((${#tiers[@]})); then
   ctest --test-dir "$build" --output-on-failure -j2 -L "^($(IFS='|'; echo "${tiers[*]}"))\$" | tee "$log"

@@ -2,19 +2,15 @@
 
 #include "cli_run.h"
 #include "cp1251.h"
-#include "test_files.h"
 
 namespace trovik {
 namespace {
 
 namespace fs = std::filesystem;
 
-class Cli : public ::testing::Test {
+class Cli : public ::testing::Test, protected test::CliOnDictionary {
  protected:
-  test::TempDir temp;
-  const fs::path& dir = temp.path();
-  std::string dict;
-
+  using CliOnDictionary::Run;  // not testing::Test's
   void SetUp() override {
     // Windows-1251, CR LF, sorted by normalised headword.
     Write(std::string("cat  [k\xE6t] _n. 1) ") + Utf8ToCp1251("кошка {cat}") + " 2) tomcat\r\n" +
@@ -23,14 +19,6 @@ class Cli : public ::testing::Test {
           "dog  _n. 1) hound\r\n"
           "ice cream  _n. dessert\r\n" +
           Utf8ToCp1251("ёж  hedgehog\r\nкошка  cat\r\n"));
-  }
-  void Write(const std::string& bytes) {
-    dict = temp / "dict1.txts";
-    test::WriteFile(dict, bytes);
-  }
-  test::ProgramResult Run(std::vector<std::string> args) {
-    args.insert(args.begin(), {"--dict", dict});
-    return test::RunCli(dir, args);
   }
 };
 

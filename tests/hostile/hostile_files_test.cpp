@@ -7,24 +7,15 @@
 #include <algorithm>
 
 #include "cli_run.h"
-#include "test_files.h"
 
 namespace trovik {
 namespace {
 
 namespace fs = std::filesystem;
 
-class HostileFile : public ::testing::Test {
+class HostileFile : public ::testing::Test, protected test::CliOnDictionary {
  protected:
-  test::TempDir temp;
-  const fs::path& dir = temp.path();
-  std::string dict = temp / "dict1.txts";
-
-  void Write(const std::string& bytes) { test::WriteFile(dict, bytes); }
-  test::ProgramResult Run(std::vector<std::string> args) {
-    args.insert(args.begin(), {"--dict", dict});
-    return test::RunCli(dir, args);
-  }
+  using CliOnDictionary::Run;  // not testing::Test's
 };
 
 TEST_F(HostileFile, SmallOddFilesLoadWithoutComplaint) {
