@@ -6,11 +6,8 @@
 namespace trovik {
 namespace {
 
-namespace fs = std::filesystem;
-
-class Cli : public ::testing::Test, protected test::CliOnDictionary {
+class Cli : public test::CliOnDictionary<::testing::Test> {
  protected:
-  using CliOnDictionary::Run;  // not testing::Test's
   void SetUp() override {
     // Windows-1251, CR LF, sorted by normalised headword.
     Write(std::string("cat  [k\xE6t] _n. 1) ") + Utf8ToCp1251("кошка {cat}") + " 2) tomcat\r\n" +

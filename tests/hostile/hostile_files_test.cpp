@@ -13,10 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class HostileFile : public ::testing::Test, protected test::CliOnDictionary {
- protected:
-  using CliOnDictionary::Run;  // not testing::Test's
-};
+using HostileFile = test::CliOnDictionary<::testing::Test>;
 
 TEST_F(HostileFile, SmallOddFilesLoadWithoutComplaint) {
   struct Case {

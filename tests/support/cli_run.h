@@ -20,10 +20,12 @@ inline ProgramResult RunCli(const std::filesystem::path& dir, const std::vector<
   return RunProgram(TROVIK_CLI, args, dir);
 }
 
-/// A dictionary file in a fresh folder, and trovik-cli run on it.
-/// Example: Write("cat  c\n"); then Run({"--list", "cat"}).out == "cat\n". A GoogleTest
-/// fixture that derives from it says `using CliOnDictionary::Run;` (testing::Test has a Run).
-struct CliOnDictionary {
+/// A test fixture: a dictionary file in a fresh folder, and trovik-cli run on it. `Base`
+/// is the framework's fixture class: `class Cli : public CliOnDictionary<::testing::Test>`.
+/// Example: Write("cat  c\n"); then Run({"--list", "cat"}).out == "cat\n".
+template <class Base>
+class CliOnDictionary : public Base {
+ protected:
   TempDir temp;
   const std::filesystem::path& dir = temp.path();
   const std::string dict = temp / "dict1.txts";
