@@ -42,11 +42,12 @@ wait_window() {
   echo "$id"
 }
 
-# wait_exit PID: waits up to 5 seconds for the process to end; its exit status in $status.
+# wait_exit PID: waits up to 20 seconds for the process to end (a sanitizer build checks
+# for leaks at exit, which takes seconds on a busy machine); its exit status in $status.
 # (Not in a subshell: only this shell can wait for its children.)
 ended() { ! kill -0 "$1" 2>/dev/null; }
 wait_exit() {
-  wait_until 5 ended "$1" || fail "process $1 did not end"
+  wait_until 20 ended "$1" || fail "process $1 did not end"
   status=0
   wait "$1" || status=$?
 }

@@ -27,11 +27,11 @@ need_tools() {
   done
 }
 
-# Polls every 50 ms, so a condition that holds at once costs nothing.
+# Polls every 50 ms, so a condition that holds at once costs nothing; gives up after at
+# least SECONDS seconds (the shell counts whole seconds).
 wait_until() {
-  local seconds=$1
+  local deadline=$((SECONDS + $1 + 1))
   shift
-  local deadline=$((SECONDS + seconds))
   until "$@"; do
     ((SECONDS < deadline)) || return 1
     sleep 0.05
