@@ -4,8 +4,9 @@
 
 #include <cerrno>
 #include <fstream>
-#include <sstream>
 #include <system_error>
+
+#include "whole_file.h"
 
 namespace trovik::test {
 
@@ -36,10 +37,11 @@ TempDir::~TempDir() {
 }
 
 std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
+  try {
+    return ReadWholeFile(path.string());
+  } catch (const FileError&) {
+    return "";
+  }
 }
 
 void WriteFile(const fs::path& path, std::string_view bytes) {

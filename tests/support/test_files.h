@@ -27,7 +27,8 @@ class TempDir {
 /// The bytes of a file; "" when it cannot be read.
 std::string ReadFile(const std::filesystem::path& path);
 
-/// Replaces the file's content with `bytes`, written as they are.
+/// Writes `bytes` into the file as they are, in place (no atomic replacement: a test
+/// sets up its files the plain way).
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace trovik::test
