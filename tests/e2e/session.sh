@@ -34,12 +34,17 @@ start_trovik() {
 visible_windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; }
 no_window() { [[ -z $(visible_windows "$1") ]]; }
 
-# wait_window NAME_REGEX: waits for such a window and prints its id.
+# wait_window NAME_REGEX: waits up to 10 seconds for such a window and prints its id. The
+# search is repeated rather than left to xdotool's --sync, which gives up at the first X
+# error, as when another window goes away while it looks.
 wait_window() {
-  local id
-  id=$(timeout 10 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -1) || true
-  [[ -n $id ]] || fail "no window named $1"
+  local id=
+  wait_until 10 window_found "$1" || fail "no window named $1"
   echo "$id"
+}
+window_found() {  # (within wait_window: sets its $id)
+  id=$(visible_windows "$1" | head -1)
+  [[ -n $id ]]
 }
 
 # wait_exit PID: waits up to 20 seconds for the process to end (a sanitizer build checks
