@@ -287,6 +287,9 @@ void Engine::AddRescuedRows(std::string_view typed, bool beginsHeadword) {
     rowVia_.insert(rowVia_.begin() + pos, rescued[i].via);
   }
   rescuedFrom_ = typed;
+  // The rows under the selection changed: a window that showed the search's own row 0
+  // shows the rescued one now.
+  LastShownRow_ = -1;
   events_->ListChanged();
 }
 

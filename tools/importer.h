@@ -21,7 +21,7 @@ struct ImportOptions {
   /// The folder of Hunspell dictionaries (en_US.aff/.dic, ru_RU.aff/.dic); a missing
   /// dictionary is left out and reported, and the import goes on without it.
   std::string hunspellFolder = "/usr/share/hunspell";
-  ImportProgress progress;  // when given, hears 0 to 100
+  ImportProgress progress = {};  // when given, hears 0 to 100
 };
 
 /// What went into the forms table and the spelling index.

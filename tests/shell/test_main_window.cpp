@@ -17,7 +17,7 @@
 #include <QTextEdit>
 
 #include "application.h"
-#include "modal_closer.h"
+#include "modal_driver.h"
 #include "qt_text.h"
 #include "window_harness.h"
 
@@ -160,6 +160,8 @@ class TestMainWindow : public QObject {
     QVERIFY(head->toPlainText().startsWith("cat"));
     QTest::keyClick(list, Qt::Key_Down);
     // The activation the busy notice gave back was no new one: nothing searches again.
+    // Nothing is to happen, so there is no condition to wait for; 100 ms lets any queued
+    // activation and search run.
     QTest::qWait(100);
     QCOMPARE(w.GetEngine().LastShownRow(), 1);
     QVERIFY(head->toPlainText().startsWith("catalogue"));
@@ -432,7 +434,7 @@ class TestMainWindow : public QObject {
     WindowHarness h;
     QFile forms(h.dir.path() + "/DICT/forms.txts");
     QVERIFY(forms.open(QIODevice::WriteOnly));
-    forms.write("cats\tcat\n");
+    forms.write("cats\tcat\ncatz\tcatalogue\n");
     forms.close();
     h.Start({"cats"});
     const auto* model = h.Find<QTableView>("StringGrid1")->model();
@@ -441,8 +443,14 @@ class TestMainWindow : public QObject {
     QCOMPARE(h.Find<QTableView>("StringGrid1")->toolTip(), QString::fromUtf8("Found: 2\nAdded: base form of «cats»"));
     QCOMPARE(h.Find<QTextEdit>("RxRichEdit2")->toPlainText().left(3), QString("cat"));  // row 0 is shown
 
-    // In the other layout: "rjirf" is "кошка".
+    // A rescued row above the row the search itself listed first is the one shown.
     auto* box = h.Find<QComboBox>("EditSeek");
+    SetSearchBox(h, "catz");
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(Rows(h), (QStringList{"catalogue", "cat"}));
+    QVERIFY(h.Find<QTextEdit>("RxRichEdit2")->toPlainText().startsWith("catalogue"));
+
+    // In the other layout: "rjirf" is "кошка".
     SetSearchBox(h, "rjirf");
     QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(Rows(h), QStringList{QString::fromUtf8("кошка")});
