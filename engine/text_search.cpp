@@ -48,6 +48,27 @@ bool Any(BlockMask m) {
   return (half[0] | half[1]) != 0;
 }
 
+// How common a folded character is in English and Russian text, per mille (rounded); a
+// character not listed counts as rare. The two rarest of a phrase are tested first.
+struct Commonness {
+  std::array<unsigned char, 256> of{};
+  constexpr Commonness() {
+    constexpr const char* kLatin = "etaoinshrdlcumwfgypbvkjxqz";
+    constexpr unsigned char kLatinRate[] = {127, 91, 82, 75, 70, 67, 63, 61, 60, 43, 40, 28, 28,
+                                            24,  24, 22, 20, 20, 19, 15, 10, 8,  2,  2,  1,  1};
+    for (int i = 0; i < 26; ++i) of[static_cast<unsigned char>(kLatin[i])] = kLatinRate[i];
+    // о е а и н т с р в л к м д п у я ы ь г з б ч й х ж ш ю ц щ э ф ъ
+    constexpr unsigned char kCyrillic[] = {0xEE, 0xE5, 0xE0, 0xE8, 0xED, 0xF2, 0xF1, 0xF0, 0xE2, 0xEB, 0xEA,
+                                           0xEC, 0xE4, 0xEF, 0xF3, 0xFF, 0xFB, 0xFC, 0xE3, 0xE7, 0xE1, 0xF7,
+                                           0xE9, 0xF5, 0xE6, 0xF8, 0xFE, 0xF6, 0xF9, 0xFD, 0xF4, 0xFA};
+    constexpr unsigned char kCyrillicRate[] = {110, 85, 80, 74, 67, 63, 55, 47, 45, 44, 35, 32, 30, 28, 26, 20,
+                                               19,  17, 17, 16, 16, 14, 12, 10, 9,  7,  6,  5,  4,  3,  3,  1};
+    for (int i = 0; i < 32; ++i) of[kCyrillic[i]] = kCyrillicRate[i];
+    for (const char c : {' ', '.', ',', ';', ')'}) of[static_cast<unsigned char>(c)] = 255;
+  }
+};
+constexpr Commonness kCommonness;
+
 // A headword that is one of the phrase's words, compared as keys: "-" and "'" left out.
 bool IsOneOf(std::string_view head, const std::vector<std::string>& words) {
   return std::any_of(words.begin(), words.end(), [&](const std::string& word) {
@@ -123,8 +144,23 @@ PhraseFinder::ByteTest PhraseFinder::TestFor(unsigned char folded) {
 
 PhraseFinder::PhraseFinder(std::string_view text) : phrase_(TextPhrase(text)) {
   if (Empty()) return;
-  first_ = TestFor(static_cast<unsigned char>(phrase_.front()));
-  last_ = TestFor(static_cast<unsigned char>(phrase_.back()));
+  const auto rarer = [this](std::size_t a, std::size_t b) {
+    return kCommonness.of[static_cast<unsigned char>(phrase_[a])] < kCommonness.of[static_cast<unsigned char>(phrase_[b])];
+  };
+  std::size_t rarest = 0, second = 1;
+  if (rarer(second, rarest)) std::swap(rarest, second);
+  for (std::size_t j = 2; j < phrase_.size(); ++j) {
+    if (rarer(j, rarest)) {
+      second = rarest;
+      rarest = j;
+    } else if (rarer(j, second)) {
+      second = j;
+    }
+  }
+  near_ = std::min(rarest, second);
+  far_ = std::max(rarest, second);
+  nearTest_ = TestFor(static_cast<unsigned char>(phrase_[near_]));
+  farTest_ = TestFor(static_cast<unsigned char>(phrase_[far_]));
   boundedStart_ = IsWordChar(phrase_.front());
   boundedEnd_ = IsWordChar(phrase_.back());
 }
@@ -146,14 +182,14 @@ std::size_t PhraseFinder::FindIn(std::string_view text, std::size_t from) const 
       any |= (bytes | Splat(test.mask[t])) == Splat(test.value[t]);
     return any;
   };
-  // Sixteen places at once: where the first and the last characters could stand; only
-  // those places are compared in full.
+  // Sixteen places at once: where the two rare characters could stand; only those places
+  // are compared in full.
   std::size_t i = from;
   for (; text.size() - i >= m - 1 + kBlock; i += kBlock) {
-    Block head, tail;
-    std::memcpy(&head, text.data() + i, kBlock);
-    std::memcpy(&tail, text.data() + i + m - 1, kBlock);
-    const BlockMask places = passes(head, first_) & passes(tail, last_);
+    Block nearBytes, farBytes;
+    std::memcpy(&nearBytes, text.data() + i + near_, kBlock);
+    std::memcpy(&farBytes, text.data() + i + far_, kBlock);
+    const BlockMask places = passes(nearBytes, nearTest_) & passes(farBytes, farTest_);
     if (!Any(places)) continue;
     for (std::size_t j = 0; j < kBlock; ++j)
       if (places[j] && StandsAt(text, i + j)) return i + j;

@@ -52,7 +52,9 @@ class PhraseFinder {
   bool StandsAt(std::string_view text, std::size_t at) const;
 
   std::string phrase_;
-  ByteTest first_, last_;  // for the phrase's first and last characters
+  // Two of the phrase's characters, the rarest in text, that every place is tested for first.
+  std::size_t near_ = 0, far_ = 0;  // their places in the phrase, near_ < far_
+  ByteTest nearTest_, farTest_;
   bool boundedStart_ = false, boundedEnd_ = false;  // whether the phrase starts/ends a word
 };
 
