@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   Engine plain, rescued;
   plain.SetDictionary(Dictionary::FromBytes(fuzz::SortedDictionary(Dictionary::FromBytes(std::string(rest)))));
-  const Dictionary& d = plain.dictionary();
+  const Dictionary& d = plain.GetDictionary();
   if (spelling.empty()) {
     std::vector<SpellingEntry> keys;
     for (std::size_t i = 0; i < d.size(); ++i)
