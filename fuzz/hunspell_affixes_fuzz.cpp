@@ -26,9 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(!root.word.empty() && root.word.find('?') == std::string::npos);
     forms.clear();
     affixes->Expand(root, forms);
-    // Each flag's entries, each with its continuation and a prefix across every suffix.
-    const std::size_t flags = root.flags.size() + 1;
-    FUZZ_CHECK(forms.size() <= flags * entries * (1 + 2 * flags * entries) + 1);
+    // Flags are distinct, so every entry is tried at most once per pass: each with its
+    // continuation (its own entries, and prefixes across its suffixes), then prefixes across
+    // the suffixed forms.
+    const std::size_t e = entries;
+    FUZZ_CHECK(forms.size() <= e * (1 + e + e * e) + e * e);
     for (const std::string& form : forms) FUZZ_CHECK(!form.empty());
   });
   return 0;

@@ -156,7 +156,11 @@ std::vector<std::uint32_t> HunspellAffixes::ParseFlags(std::string_view text) co
       }
       break;
   }
-  return flags;
+  // A flag is a set member: "D" twice means "D" once, and expands once.
+  std::vector<std::uint32_t> distinct;
+  for (std::uint32_t f : flags)
+    if (std::find(distinct.begin(), distinct.end(), f) == distinct.end()) distinct.push_back(f);
+  return distinct;
 }
 
 bool HunspellAffixes::ParseRoot(std::string_view line, HunspellRoot& root) const {

@@ -64,6 +64,13 @@ TEST(HunspellAffixesTest, ExpandsRootsByTheirAffixes) {
       {"cat/S\r", {"cats"}},
   };
   for (const auto& c : cases) EXPECT_EQ(FormsOf(affixes, c.dicLine), c.forms) << c.dicLine;
+
+  // A flag is a set member: given twice it expands once (a line of "D"s does no more work).
+  HunspellRoot root;
+  ASSERT_TRUE(affixes.ParseRoot("study/DSDDSD", root));
+  std::vector<std::string> forms;
+  affixes.Expand(root, forms);
+  EXPECT_EQ(forms, (std::vector<std::string>{"studied", "studies"}));
 }
 
 TEST(HunspellAffixesTest, FlagFormatsAndEncodings) {
