@@ -6,7 +6,7 @@ namespace trovik::cli {
 
 const char* const kUsage =
     "usage: trovik-cli [--dict FILE] [--ordered] [--row N] [--mark TEXT] [--dark] [--json | --list] "
-    "WORD...";
+    "[--say] [--wav FILE] WORD...";
 
 namespace {
 
@@ -63,6 +63,11 @@ Options ParseOptions(const std::vector<std::string>& args) {
       flag(o.json);
     } else if (arg == "--list") {
       flag(o.list);
+    } else if (arg == "--say") {
+      flag(o.say);
+    } else if (arg == "--wav") {
+      o.wavPath = value();
+      if (o.wavPath.empty()) throw UsageError{"--wav needs a file name"};
     } else {
       throw UsageError{"unknown option " + arg};
     }

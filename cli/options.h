@@ -15,6 +15,8 @@ struct Options {
   bool dark = false;             // --dark: the dark colour scheme
   bool json = false;             // --json
   bool list = false;             // --list
+  bool say = false;              // --say: speak the shown headword
+  std::string wavPath;           // --wav FILE: write the shown headword's sound; empty: none
   std::vector<std::string> words;  // UTF-8, as given
 };
 

@@ -257,11 +257,18 @@ void Engine::PaintSelectedRow() {
   ShowEntry(SelectedRow_);
 }
 
-void Engine::ShowEntry(int row) {
-  if (row < 0 || static_cast<std::size_t>(row) >= ResultLines_.size()) return;
+std::optional<std::string_view> Engine::LineOfRow(int row) const {
+  if (row < 0 || static_cast<std::size_t>(row) >= ResultLines_.size()) return std::nullopt;
   const std::int32_t index = ResultLines_[static_cast<std::size_t>(row)];
-  if (index < 0 || static_cast<std::size_t>(index) >= Dictionary_.size()) return;
-  const EntryParts parts = SplitEntryLine(Dictionary_[static_cast<std::size_t>(index)]);
+  if (index < 0 || static_cast<std::size_t>(index) >= Dictionary_.size()) return std::nullopt;
+  return Dictionary_[static_cast<std::size_t>(index)];
+}
+
+void Engine::ShowEntry(int row) {
+  const std::optional<std::string_view> line = LineOfRow(row);
+  if (!line) return;
+  findTexts_.clear();
+  const EntryParts parts = SplitEntryLine(*line);
 
   WorkText_ = parts.head;
   PreMarkArticle(WorkText_);
@@ -276,9 +283,22 @@ void Engine::ShowEntry(int row) {
 }
 
 void Engine::FindInItem(std::string_view searchText) {
+  findTexts_.emplace_back(searchText);
   WorkText_ = MarkOccurrences(PlainText(ArticleRuns_), searchText);
   ArticleRuns_ = RenderMarkedText(WorkText_, ArticleStyle_, Colors_);
   events_->PaneChanged(Pane::Article);
+}
+
+void Engine::RedrawEntry() {
+  if (!LineOfRow(LastShownRow_)) return;
+  const std::vector<std::string> finds = std::move(findTexts_);
+  ShowEntry(LastShownRow_);
+  for (const std::string& text : finds) FindInItem(text);
+}
+
+std::string_view Engine::ShownHeadword() const {
+  const std::optional<std::string_view> line = LineOfRow(LastShownRow_);
+  return line ? Headword(*line) : std::string_view{};
 }
 
 const std::vector<StyledRun>& Engine::PaneRuns(Pane pane) const {

@@ -7,8 +7,9 @@ pkgs=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   zlib1g-dev
   qt6-base-dev libx11-dev
+  libespeak-ng-dev espeak-ng-data
   clang libclang-rt-14-dev
-  xvfb xauth xdotool xclip x11-xkb-utils x11-utils imagemagick fonts-dejavu-core
+  xvfb xauth xdotool xclip x11-xkb-utils x11-utils imagemagick fonts-dejavu-core openbox
   hyperfine
   mueller7-dict
 )
