@@ -1,5 +1,6 @@
 // The settings file: the window's geometry and the three view options, read at the first
 // activation and written at every close.
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 
@@ -13,6 +14,8 @@ namespace trovik {
 namespace {
 
 constexpr const char* kSection = "MAIN";
+// Our additions, each with a switch of its own; read only, so the file stays as written.
+constexpr const char* kDesktopSection = "Desktop";
 
 }  // namespace
 
@@ -35,6 +38,10 @@ void TTrovik2::LoadSettings() {
   ClipBrd_ = ReadIntSetting(ini, kSection, "ClipBrd", 1);
   DarkBg_ = ReadIntSetting(ini, kSection, "DarkBg", 0);
   settingsLoaded_ = true;
+  zoomKeys_ = ReadIntSetting(ini, kDesktopSection, "ZoomKeys", 1) != 0;
+  speaks_ = ReadIntSetting(ini, kDesktopSection, "Speech", 1) != 0;
+  Speak->setVisible(speaks_);
+  sepSpeak->setVisible(speaks_);
   UpdateCaption();
   ApplySizeIncrement();
 }

@@ -1,12 +1,10 @@
 // The keyboard commands and the view options they switch: font enlargement, the colour
 // scheme and clipboard mode.
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextEdit>
-#include <QUrl>
 
-#include "openers.h"
 #include "qt_text.h"
 #include "result_list.h"
 #include "trovik2.h"
@@ -17,17 +15,18 @@ namespace trovik {
 void TTrovik2::StringGrid1KeyDown(int& key, Qt::KeyboardModifiers shift) {
   if (key == kKeyEscape) close();  // the key still goes on
   if (key == kKeyF7) EditSeek->setFocus();
-  // The help file beside the program's data; F1 shows nothing when it cannot be opened.
-  if (key == kKeyF1) QDesktopServices::openUrl(QUrl::fromLocalFile(HelpFilePath()));
+  // The help file as the context menu's Help opens it: a failure names the file.
+  if (key == kKeyF1) Help1Click();
   if (!shift.testFlag(Qt::ControlModifier)) return;
 
   SizeInc_ = 0;
   const int d = WrapSub(ListFontSize_, BaseFontSize_);
-  if (key == kKeypadPlus && d < 8) {
+  // The main keyboard's plus (or "=") and minus zoom as the keypad's do.
+  if ((key == kKeypadPlus || (zoomKeys_ && key == kMainPlus)) && d < 8) {
     key = kNoKey;
     SizeInc_ += 1;
   }
-  if (key == kKeypadMinus && d > -4) {
+  if ((key == kKeypadMinus || (zoomKeys_ && key == kMainMinus)) && d > -4) {
     key = kNoKey;
     SizeInc_ -= 1;
   }
@@ -45,6 +44,10 @@ void TTrovik2::StringGrid1KeyDown(int& key, Qt::KeyboardModifiers shift) {
     if (ClipBrd_ != 0) EditSeekEnter();
     key = kNoKey;
   }
+  if (key == kKeyS && speaks_) {
+    SpeakClick();
+    key = kNoKey;
+  }
   ApplySizeIncrement();
 }
 
@@ -56,9 +59,9 @@ void TTrovik2::ApplySizeIncrement() {
   RxRichEdit1->setFont(DesignFont("MS Sans Serif", ArticleFontSize_, false));
   HeadFontSize_ = WrapAdd(HeadFontSize_, SizeInc_);
   RxRichEdit2->setFont(DesignFont("Arial", HeadFontSize_, true));
-  // The next entry shown renders from the new sizes; the text shown now stays.
   engine_.SetPaneStyle(Pane::Head, {HeadFontSize_, true});
   engine_.SetPaneStyle(Pane::Article, {ArticleFontSize_, false});
+  RedrawEntry();
 
   SetPanel3Height(WrapAdd(Panel3Height_, SizeInc_));
 
@@ -77,6 +80,7 @@ void TTrovik2::ApplySizeIncrement() {
 
 void TTrovik2::ApplyColorScheme() {
   const ColorScheme colors = DarkBg_ != 0 ? ColorScheme::Dark() : ColorScheme::Light();
+  const bool changed = colors != engine_.Colors();
   engine_.SetColorScheme(colors);
   const QColor text = ToQColor(colors.TextColor), back = ToQColor(colors.BackColor);
   const auto paint = [&](QWidget* control, bool withText) {
@@ -95,6 +99,23 @@ void TTrovik2::ApplyColorScheme() {
   paint(EditSeek, true);
   paint(RxRichEdit1, true);
   paint(RxRichEdit2, true);
+  // The shown entry's own colours follow at once: text of the old scheme on the new
+  // background would be unreadable.
+  if (changed) RedrawEntry();
+}
+
+void TTrovik2::RedrawEntry() {
+  // Written anew, the panes would show their tops: the reader keeps his place.
+  const auto place = [](const QTextEdit* pane) {
+    const QScrollBar* bar = pane->verticalScrollBar();
+    return bar->maximum() > 0 ? static_cast<double>(bar->value()) / bar->maximum() : 0.0;
+  };
+  const double head = place(RxRichEdit2), article = place(RxRichEdit1);
+  engine_.RedrawEntry();
+  for (const auto& [pane, at] : {std::pair{RxRichEdit2, head}, std::pair{RxRichEdit1, article}}) {
+    QScrollBar* bar = pane->verticalScrollBar();
+    bar->setValue(static_cast<int>(at * bar->maximum() + 0.5));
+  }
 }
 
 void TTrovik2::UpdateCaption() {
