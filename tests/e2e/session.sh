@@ -1,9 +1,13 @@
 # Sourced by the end-to-end scripts: a private X server and a portable Trovik folder.
-#   start_session TROVIK [FIXTURE_UTF8]  Xvfb on a display it picks itself, its own
+#   start_session TROVIK [FIXTURE_UTF8]  Xvfb on a display it picks itself (screen size
+#                                        $SCREEN, 1024x768x24 unless set), its own
 #                                        XDG_RUNTIME_DIR and XDG_CONFIG_HOME, and
 #                                        $work/trovik/ holding the program (and, with a
 #                                        fixture, DICT/dict1.txts in Windows-1251);
 #                                        TROVIK empty: no folder, $program set by the caller
+#   start_wm [yes|no]                    openbox managing that display; "no" keeps new
+#                                        windows from the focus, as focus-stealing
+#                                        prevention does
 # Exits 77 (skipped) when Xvfb or xdotool is missing. Everything started is ended on exit.
 set -euo pipefail
 
@@ -25,7 +29,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 start_session() {
   local trovik=$1 fixture=${2:-}
   # -noreset: the server stays as it is when its last client leaves.
-  Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 3>"$work/display" 2>/dev/null &
+  Xvfb -displayfd 3 -noreset -screen 0 "${SCREEN:-1024x768x24}" 3>"$work/display" 2>/dev/null &
   session_pids+=($!)
   for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
   [[ -s $work/display ]] || fail "Xvfb did not start"
@@ -40,6 +44,36 @@ start_session() {
     mkdir -p "$work/trovik/DICT"
     iconv -f UTF-8 -t WINDOWS-1251 "$fixture" >"$work/trovik/DICT/dict1.txts"
   fi
+}
+
+start_wm() {
+  command -v openbox >/dev/null || { echo "openbox is not installed: skipped"; exit 77; }
+  cat >"$work/openbox.xml" <<XML
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc"><focus><focusNew>${1:-yes}</focusNew></focus></openbox_config>
+XML
+  XDG_CACHE_HOME=$work/cache openbox --sm-disable --config-file "$work/openbox.xml" >/dev/null 2>&1 &
+  session_pids+=($!)
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.05
+  done
+  fail "openbox did not start"
+}
+
+# active_window: the window the window manager has made active (empty when none).
+active_window() { xdotool getactivewindow 2>/dev/null || true; }
+
+# wait_title WINDOW TITLE: waits up to 5 seconds for the window's title.
+wait_title() {
+  for _ in $(seq 50); do [[ $(xdotool getwindowname "$1") == "$2" ]] && return 0; sleep 0.1; done
+  fail "title '$(xdotool getwindowname "$1")', expected '$2'"
+}
+
+# ink_colours WINDOW: how many colours the right half of the window shows: a few for empty
+# panes, many more once an entry's text is drawn there.
+ink_colours() {
+  import -window "$1" png:- 2>/dev/null | convert - -gravity east -crop 50%x100%+0+0 -format %k info:
 }
 
 # start_trovik [WORD...]: starts the program in the background; its id in $trovik_pid.
