@@ -86,10 +86,15 @@ start_trovik() {
 # visible_windows NAME_REGEX: the ids of the mapped windows with that name, one per line.
 visible_windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; }
 
-# wait_window NAME_REGEX: waits for such a window and prints its id.
+# wait_window NAME_REGEX: waits for such a window and prints its id. (A search that meets a
+# window closing meanwhile, such as the busy notice, fails: it is tried again.)
 wait_window() {
   local id
-  id=$(timeout 10 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -1) || true
+  for _ in $(seq 100); do
+    id=$(visible_windows "$1" | head -1)
+    [[ -n $id ]] && break
+    sleep 0.1
+  done
   [[ -n $id ]] || fail "no window named $1"
   echo "$id"
 }

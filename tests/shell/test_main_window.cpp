@@ -58,13 +58,15 @@ QColor ColorAt(QTextEdit* pane, int position) {
   return cursor.charFormat().foreground().color();
 }
 
-// What a started window shows, to compare two ways of starting.
+// What a started window shows, to compare two ways of starting. (Where the focus is depends
+// on whether the window was painted since, as painting gives it to the search box.)
 QStringList Shown(const WindowHarness& h) {
   const TTrovik2& w = *h.window;
+  const QWidget* focus = w.focusWidget();
   return {w.windowTitle(), QString::number(w.ListFontSize()), QString::number(w.DarkBg()),
           Rows(h).join('|'), h.Find<QTextEdit>("RxRichEdit2")->toPlainText(),
           h.Find<QTextEdit>("RxRichEdit1")->toPlainText(),
-          w.focusWidget() ? w.focusWidget()->objectName() : QString("none"),
+          focus == h.Find<QWidget>("EditSeek") || focus == h.Find<QWidget>("StringGrid1") ? "focus set" : "no focus",
           QString("%1x%2").arg(w.width()).arg(w.height())};
 }
 
