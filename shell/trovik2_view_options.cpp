@@ -56,11 +56,11 @@ void TTrovik2::ApplySizeIncrement() {
   ListFontSize_ = WrapAdd(ListFontSize_, SizeInc_);
   StringGrid1->setFont(DesignFont("Verdana", ListFontSize_, false));
   ArticleFontSize_ = WrapAdd(ArticleFontSize_, SizeInc_);
-  RxRichEdit1->setFont(DesignFont("MS Sans Serif", ArticleFontSize_, false));
+  RxRichEdit1->setFont(DesignFont("MS Sans Serif", ArticleFontSize_, kArticlePaneStyle.bold));
   HeadFontSize_ = WrapAdd(HeadFontSize_, SizeInc_);
-  RxRichEdit2->setFont(DesignFont("Arial", HeadFontSize_, true));
-  engine_.SetPaneStyle(Pane::Head, {HeadFontSize_, true});
-  engine_.SetPaneStyle(Pane::Article, {ArticleFontSize_, false});
+  RxRichEdit2->setFont(DesignFont("Arial", HeadFontSize_, kHeadPaneStyle.bold));
+  engine_.SetPaneStyle(Pane::Head, {HeadFontSize_, kHeadPaneStyle.bold});
+  engine_.SetPaneStyle(Pane::Article, {ArticleFontSize_, kArticlePaneStyle.bold});
   RedrawEntry();
 
   SetPanel3Height(WrapAdd(Panel3Height_, SizeInc_));
