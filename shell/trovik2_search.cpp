@@ -5,9 +5,9 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "application.h"
 #include "clipboard_word.h"
 #include "keyboard_layout.h"
-#include "application.h"
 #include "openers.h"
 #include "qt_text.h"
 #include "speaker.h"

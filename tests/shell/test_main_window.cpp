@@ -609,7 +609,7 @@ class TestMainWindow : public QObject {
     QCOMPARE(SearchBox(h), QString::fromUtf8("кош"));
 
     WindowHarness off("[Desktop]\nSpeech=0\n");
-    off.Start({"cat"});
+    QVERIFY(!off.Start({"cat"}).Speaks());
     QTest::keyClick(off.Find<QTextEdit>("RxRichEdit1"), Qt::Key_S, Qt::ControlModifier);
     QVERIFY(off.said.empty());
     QVERIFY(!off.Find<QAction>("Speak")->isVisible());
