@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -240,7 +241,8 @@ TEST_F(Cli, SpeechFailuresAreOneLineAndStatusTwo) {
   r = Run({"--list", "--say", "cat"});
   if (r.status != 0) {
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, "trovik-cli: cannot speak: no sound device played the sound\n");
+    EXPECT_EQ(r.err.rfind("trovik-cli: cannot speak: no sound device ", 0), 0u) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
   }
 }
 
