@@ -3,7 +3,7 @@
 
 #include "application.h"
 #include "clipboard_word.h"
-#include "data_folder.h"
+#include "data_places.h"
 #include "single_instance.h"
 #include "trovik2.h"
 #include "x11_choice.h"
@@ -18,9 +18,9 @@ int main(int argc, char** argv) {
   if (words == QStringList{"--selection"}) words = trovik::SelectionWords();
 
   trovik::SingleInstance instance;
-  if (!instance.acquire(words)) return 1;
+  if (!instance.Acquire(words)) return 1;
 
-  trovik::TTrovik2 window({trovik::DataFolder(), trovik::SettingsFilePath(), words, nullptr});
+  trovik::TTrovik2 window({trovik::CurrentPlaces(), words, nullptr});
   QObject::connect(&instance, &trovik::SingleInstance::wordsReceived, &window,
                    [&window](const QStringList& received) { window.TakeCommandLine(received); });
   window.show();

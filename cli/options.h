@@ -17,6 +17,7 @@ struct Options {
   bool list = false;             // --list
   bool say = false;              // --say: speak the shown headword
   std::string wavPath;           // --wav FILE: write the shown headword's sound; empty: none
+  bool version = false;          // --version: print the version and look nothing up
   std::vector<std::string> words;  // UTF-8, as given
 };
 

@@ -11,7 +11,8 @@
 
 namespace trovik {
 
-WindowHarness::WindowHarness(const QString& ini, bool withDictionary) {
+WindowHarness::WindowHarness(const QString& ini, bool withDictionary)
+    : places(PortablePlaces(dir.path().toStdString())) {
   if (withDictionary) {
     QFile source(TROVIK_SHELL_FIXTURES "/small_dict.utf8.txt");
     source.open(QIODevice::ReadOnly);
@@ -34,7 +35,7 @@ WindowHarness::~WindowHarness() {
 }
 
 TTrovik2::Options WindowHarness::Options(const QStringList& words) {
-  return {dir.path(), IniPath(), words, [this] { return clipboardWord; },
+  return {places, words, [this] { return clipboardWord; }, dictdSource,
           [this](const std::string& text) { said.push_back(text); }};
 }
 
