@@ -14,27 +14,17 @@ case=$1 trovik=$2 fixture=$3 artefacts=$4
 source "$(dirname "$0")/session.sh"
 
 # entry_drawn WINDOW: the panes show an entry (many colours of antialiased text).
-entry_drawn() {
-  local colours
-  for _ in $(seq 50); do
-    colours=$(ink_colours "$1")
-    ((colours > 50)) && return 0
-    sleep 0.1
-  done
-  fail "no entry drawn ($colours colours in the panes)"
-}
+entry_drawn() { wait_until 5 many_colours "$1" || fail "no entry drawn ($(ink_colours "$1") colours in the panes)"; }
+many_colours() { (($(ink_colours "$1") > 50)); }
 
 # own_selection TEXT [SELECTION]: xclip holds TEXT as the primary selection (or SELECTION)
 # until the session ends.
 own_selection() {
   printf '%s' "$1" | xclip -quiet -selection "${2:-primary}" 2>/dev/null &
   session_pids+=($!)
-  for _ in $(seq 50); do
-    [[ $(xclip -o -selection "${2:-primary}" 2>/dev/null) == "$1" ]] && return 0
-    sleep 0.1
-  done
-  fail "xclip does not hold the $2 selection"
+  wait_until 5 selection_is "$1" "${2:-primary}" || fail "xclip does not hold the ${2:-primary} selection"
 }
+selection_is() { [[ $(xclip -o -selection "$2" 2>/dev/null) == "$1" ]]; }
 
 mkdir -p "$artefacts"
 case $case in
@@ -51,8 +41,7 @@ case $case in
     start_wm yes
     start_trovik ice cream
     win=$(wait_window '^Trovik')
-    for _ in $(seq 50); do [[ $(active_window) == "$win" ]] && break; sleep 0.1; done
-    [[ $(active_window) == "$win" ]] || fail "openbox did not activate the window"
+    wait_active "$win" || fail "openbox did not activate the window"
     wait_title "$win" "Trovik 1.3 (clipboard)"
     entry_drawn "$win"
     got=$(search_box "$win")
@@ -74,14 +63,13 @@ case $case in
     start_trovik dog
     wait_exit "$trovik_pid"
     [[ $status == 1 ]] || fail "the second start exited with $status"
-    for _ in $(seq 50); do [[ $(active_window) == "$win" ]] && break; sleep 0.1; done
-    [[ $(active_window) == "$win" ]] || fail "the window did not come to the front"
+    wait_active "$win" || fail "the window did not come to the front"
     trovik_pid=$first_pid
     got=$(search_box "$win")
     [[ $got == dog ]] || fail "search box after the hand-over: '$got'"
     ;;
   selection)
-    command -v xclip >/dev/null || { echo "xclip is not installed: skipped"; exit 77; }
+    need_tools xclip
     start_session "$trovik" "$fixture"
     start_wm yes
     own_selection "  (apple),"
@@ -98,7 +86,7 @@ case $case in
     wait_exit "$trovik_pid"
     [[ $status == 1 ]] || fail "the second start exited with $status"
     trovik_pid=$first_pid
-    for _ in $(seq 50); do [[ $(active_window) == "$win" ]] && break; sleep 0.1; done
+    wait_active "$win" || fail "the window did not come to the front"
     got=$(search_box "$win")
     [[ $got == "ice cream" ]] || fail "search box after the hand-over: '$got'"
     ;;

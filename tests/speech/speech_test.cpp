@@ -6,12 +6,11 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 
 #include "cp1251.h"
 #include "speech.h"
+#include "test_files.h"
 
 namespace trovik {
 namespace {
@@ -25,20 +24,7 @@ double Rms(const Sound& sound) {
   return sound.samples.empty() ? 0 : std::sqrt(sum / double(sound.samples.size()));
 }
 
-class TempDir {
- public:
-  TempDir()
-      : path_(fs::temp_directory_path() /
-              ("trovik-speech-" + std::to_string(::getpid()) + "-" + std::to_string(count_++))) {
-    fs::create_directories(path_);
-  }
-  ~TempDir() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
-
- private:
-  static inline int count_ = 0;
-  fs::path path_;
-};
+using test::TempDir;
 
 // Runs `speak` in a child process: what it returned, or the message of the FileError it
 // threw.
@@ -131,8 +117,7 @@ TEST(Speech, WavFileHoldsTheSamples) {
   TempDir dir;
   const std::string path = (dir.path() / "cat.wav").string();
   WriteWav(path, {{0, 1, -1, 32767, -32768}, 22050});
-  std::ifstream in(path, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string bytes = test::ReadFile(path);
   const std::string header("RIFF\x2E\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x22\x56\0\0\x44\xAC\0\0\x02\0\x10\0data\x0A\0\0\0", 44);
   EXPECT_EQ(bytes, header + std::string("\0\0\x01\0\xFF\xFF\xFF\x7F\0\x80", 10));
 
