@@ -4,6 +4,7 @@
 # manager and never from the test.
 # Usage: desktop_e2e.sh CASE TROVIK FIXTURE_UTF8 ARTEFACT_DIR
 #   unfocused        no window manager, the window never focused: it starts all the same
+#                    (no QT_QPA_PLATFORM: the program chooses X itself)
 #   wm_focus         openbox gives the new window the focus; the words are looked up
 #   wm_refuses_focus openbox keeps new windows from the focus: the window starts all the
 #                    same, and comes to the front when a second start hands it words
@@ -30,7 +31,8 @@ mkdir -p "$artefacts"
 case $case in
   unfocused)
     start_session "$trovik" "$fixture"
-    start_trovik ice cream
+    # No platform named: the program itself chooses X, as the X server answers.
+    QT_QPA_PLATFORM= start_trovik ice cream
     win=$(wait_window '^Trovik')
     wait_title "$win" "Trovik 1.3 (clipboard)"
     entry_drawn "$win"

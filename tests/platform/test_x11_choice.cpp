@@ -11,28 +11,28 @@ class X11ChoiceTest : public QObject {
  private slots:
   void platform_data() {
     QTest::addColumn<QByteArray>("qpaPlatform");
-    QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<bool>("xServerAnswers");
     QTest::addColumn<QByteArray>("chosen");
-    QTest::newRow("X11 session") << QByteArray() << QByteArray(":0") << QByteArray("xcb");
-    QTest::newRow("Wayland with XWayland") << QByteArray() << QByteArray(":1") << QByteArray("xcb");
-    QTest::newRow("the user's choice stands") << QByteArray("wayland") << QByteArray(":0") << QByteArray();
-    QTest::newRow("no X server") << QByteArray() << QByteArray() << QByteArray();
+    QTest::newRow("X11, or Wayland with XWayland") << QByteArray() << true << QByteArray("xcb");
+    QTest::newRow("the user's choice stands") << QByteArray("wayland") << true << QByteArray();
+    QTest::newRow("no X server, or one that does not answer") << QByteArray() << false << QByteArray();
   }
   void platform() {
     QFETCH(QByteArray, qpaPlatform);
-    QFETCH(QByteArray, display);
+    QFETCH(bool, xServerAnswers);
     QFETCH(QByteArray, chosen);
-    QCOMPARE(ChosenPlatform(qpaPlatform, display), chosen);
+    QCOMPARE(ChosenPlatform(qpaPlatform, xServerAnswers), chosen);
   }
 
-  // The choice lasts while the application object is made, and no longer: programs started
-  // later choose their own platform.
+  // A DISPLAY whose server does not answer (one left over from an ended session) leaves
+  // the choice to Qt; a platform the user named stays, also after EndX11Preference. (An
+  // answering server is chosen and taken back again in the e2e case "unfocused".)
   void preference_is_taken_back() {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM"), display = qgetenv("DISPLAY");
     qunsetenv("QT_QPA_PLATFORM");
-    qputenv("DISPLAY", ":5");
+    qputenv("DISPLAY", ":32757");  // no server there
     PreferX11();
-    QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray("xcb"));
+    QVERIFY(!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"));
     EndX11Preference();
     QVERIFY(!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"));
     qputenv("QT_QPA_PLATFORM", "offscreen");
