@@ -14,6 +14,7 @@
 
 #include "entry_rebuild.h"
 #include "file_error.h"
+#include "line_order.h"
 #include "output_check.h"
 #include "reverse_index.h"
 #include "text_rules.h"
@@ -45,14 +46,6 @@ std::vector<std::string> LostWords(const DictdEntry& e, const std::string& line)
   if (eol == std::string::npos) return {};
   const std::string source = ArticleToCp1251(std::string_view(e.body).substr(eol + 1), scratch);
   return MissingFromLine(line, WordsOf(source), TranscriptionsOf(source));
-}
-
-void SortByKey(std::vector<std::string>& lines) {
-  std::vector<std::pair<std::string, std::string>> keyed;
-  keyed.reserve(lines.size());
-  for (std::string& line : lines) keyed.emplace_back(NormalizeKey(Headword(line)), std::move(line));
-  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (std::size_t i = 0; i < lines.size(); ++i) lines[i] = std::move(keyed[i].second);
 }
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -111,10 +104,11 @@ ImportResult BuildDictionary(const std::vector<DictdEntry>& entries) {
     lines.push_back(std::move(line));
   }
 
-  SortByKey(lines);
-  SortByKey(result.labelLines);
+  SortIntoDictionaryOrder(lines);
+  SortIntoDictionaryOrder(result.labelLines);
   if (const std::size_t bad = FirstOutOfOrder(lines); bad < lines.size())
     problem(std::string(Headword(lines[bad])), "out of order");
+  report.plainAfterVariant = PlainAfterVariant(lines);
 
   if (!problems.empty()) {
     std::string message = "the rebuilt dictionary failed its checks, nothing written:";
@@ -180,7 +174,8 @@ std::string FormatReport(const ImportReport& r, const std::string& output) {
       << f.strayDigitsRemoved << " stray digits removed from headwords, " << f.transcriptionsCopied
       << " first transcriptions copied to the headword\n";
   if (f.unencodable > 0) out << "warning: " << f.unencodable << " characters had no Windows-1251 or phonetic code and became \"?\"\n";
-  out << "checked: headword gaps, markers, brackets, order, every word and transcription kept\n";
+  out << "checked: headword gaps, markers, brackets, order (" << r.plainAfterVariant
+      << " plain headwords after another spelling), every word and transcription kept in its order\n";
   out << "wrote " << output << ": " << r.englishLines << " English + " << r.russianLines << " Russian lines ("
       << r.yoLines << " of them \"е\" spellings) = " << r.englishLines + r.russianLines << " lines, " << r.bytes
       << " bytes in ";

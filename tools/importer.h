@@ -20,6 +20,7 @@ struct ImportReport {
   std::size_t englishLines = 0;
   std::size_t russianLines = 0;   // "е" spellings included
   std::size_t yoLines = 0;        // of those, "е" spellings of items spelt with "ё"
+  std::size_t plainAfterVariant = 0;  // plain spellings after another of their key: 0
   std::size_t bytes = 0;
   double seconds = 0;
   FixCounts fixes;

@@ -10,6 +10,7 @@
 #include "dictionary.h"
 #include "engine.h"
 #include "file_error.h"
+#include "line_order.h"
 #include "output_check.h"
 #include "text_rules.h"
 
@@ -69,7 +70,7 @@ TEST(ImporterTest, ImportedFileFindsWordsInBothDirections) {
     const char* row0;
     const char* line;  // readable, a prefix of the found line
   } cases[] = {
-      {"cat", "cat", "cat  [kæt] `I` |`1.` _n. |`1)` кот; кошка; tom cat кот |`2.` _v. бить плетью |`II` [kæt] _n."},
+      {"cat", "cat", "cat  [kæt] `I` |`1.` _n. |`1)` кот; кошка; \\tom cat\\ кот |`2.` _v. бить плетью |`II` [kæt] _n."},
       {"abandon", "abandon", "abandon  [əˈbændən] `1.` _v. |`1)` покидать, оставлять |`2.` _n. развязность"},
       {"A-bomb", "A-bomb", "A-bomb  [ˈɛɪbɔm] _n. атомная бомба"},
       {"abomb", "A-bomb", "A-bomb  "},
@@ -112,10 +113,13 @@ TEST(OutputCheckTest, FindsUnsoundLines) {
       {"cat  [k\xE6t] `I` |`1.` _n. |`12)` x {y}", ""},
       {"  cat", "no headword gap at position 2 or later"},
       {"cat only", "no headword gap at position 2 or later"},
-      {"cat  a\\b", "a backslash"},
+      {"cat  \\to go (\xE8\xEB\xE8 run)\\ \xE8\xE4\xF2\xE8; |`go about` |\xE0) x", ""},
+      {"cat  a\\b", "a backslash that marks no English phrase"},
+      {"cat  \\\xEA\xEE\xF2\\", "a backslash that marks no English phrase"},
+      {"cat  \\a _n. b\\", "a backslash that marks no English phrase"},
       {"cat  a@b", "an \"@\""},
-      {"cat  `bold`", "a grave accent that marks no number"},
-      {"cat  `1)", "a grave accent that marks no number"},
+      {"cat  `\xEA\xEE\xF2`", "a grave accent that marks no number or heading"},
+      {"cat  `1)", "a grave accent that marks no number or heading"},
       {"cat  [a b]", "square brackets that enclose no transcription"},
       {"cat  [ab", "square brackets that enclose no transcription"},
       {"cat  a]", "square brackets that enclose no transcription"},
@@ -133,7 +137,19 @@ TEST(OutputCheckTest, FindsUnsoundLines) {
   }
   EXPECT_EQ(MissingFromLine("cat  [k] a b", {"a", "b", "b"}, {"[k]", "[q]"}),
             (std::vector<std::string>{"word \"b\"", "transcription \"[q]\""}));
+  EXPECT_EQ(MissingFromLine("cat  [k] b a", {"a", "b"}, {"[k]"}), (std::vector<std::string>{"the words out of their order"}));
   EXPECT_EQ(FirstOutOfOrder({"a-b  x", "abc  y", "Ab'd  z", "abb  w"}), 3u);
+  EXPECT_EQ(FirstOutOfOrder({"well  x", "we'll  y", "Well  z"}), 3u);
+  EXPECT_EQ(FirstOutOfOrder({"well  x", "Well  z", "we'll  y"}), 2u);
+  EXPECT_EQ(PlainAfterVariant({"we'll  y", "well  x", "May  a", "may  b"}), 2u);
+}
+
+TEST(LineOrderTest, PlainSpellingFirstThenOtherLowerCaseThenCapitals) {
+  std::vector<std::string> lines{"Well  1", "wellbeing  2", "we'll  3", "well  4", "-time  5", "time  6", "D  7",
+                                 "'d  8", "d  9", "time  10"};
+  SortIntoDictionaryOrder(lines);
+  EXPECT_EQ(lines, (std::vector<std::string>{"d  9", "'d  8", "D  7", "time  6", "time  10", "-time  5", "well  4",
+                                             "we'll  3", "Well  1", "wellbeing  2"}));
 }
 
 // The real Debian data, when the package is installed.
