@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "cli_run.h"
+#include "entry_split.h"
 
 namespace trovik {
 namespace {
@@ -65,13 +66,13 @@ TEST_F(HostileFile, SmallOddFilesLoadWithoutComplaint) {
 
 TEST_F(HostileFile, OneLineOf50MB) {
   const std::size_t big = 50u << 20;
-  // An article of 50 MB: the entry shows its first 10000 characters.
+  // An article of 50 MB: the entry shows its first million characters.
   Write("big  _n. " + std::string(big, 'x'));
   CliResult r = Run({"--json", "big"});
   EXPECT_EQ(r.status, 0);
   EXPECT_NE(r.out.find(R"("rows":[{"headword":"big","line":0}])"), std::string::npos);
-  EXPECT_NE(r.out.find(std::string(9990, 'x')), std::string::npos);
-  EXPECT_EQ(r.out.find(std::string(10001, 'x')), std::string::npos);
+  EXPECT_NE(r.out.find(std::string(kMaxArticle - 10, 'x')), std::string::npos);
+  EXPECT_EQ(r.out.find(std::string(kMaxArticle + 1, 'x')), std::string::npos);
 
   // A headword of 50 MB is listed whole; the ordered search looks for each character only
   // within 5001 of the one before.
