@@ -8,6 +8,7 @@
 #include "dictionary_path.h"
 #include "engine.h"
 #include "json_output.h"
+#include "label_table.h"
 #include "options.h"
 #include "text_output.h"
 #include "text_rules.h"
@@ -32,11 +33,13 @@ int main(int argc, char** argv) {
   }
 
   Engine engine;
+  const std::string dictPath = opts.dictPath.empty() ? cli::DefaultDictionaryPath() : opts.dictPath;
   try {
-    engine.SetDictionary(Dictionary::Load(opts.dictPath.empty() ? cli::DefaultDictionaryPath() : opts.dictPath));
+    engine.SetDictionary(Dictionary::Load(dictPath));
   } catch (const FileError& e) {
     return Fail(e.what());
   }
+  engine.SetLabelsPath(LabelsPathFor(dictPath));
   if (opts.dark) engine.SetColorScheme(ColorScheme::Dark());
 
   // The search box text, built from the words as the desktop program builds it.
@@ -66,7 +69,7 @@ int main(int argc, char** argv) {
   else if (opts.list)
     out = cli::FormatList(engine);
   else
-    out = cli::FormatResult(engine, isatty(STDOUT_FILENO) == 1);
+    out = cli::FormatResult(engine, isatty(STDOUT_FILENO) == 1, opts.labels);
   std::fwrite(out.data(), 1, out.size(), stdout);
   if (std::fflush(stdout) != 0) return Fail("cannot write the output");
   return found > 0 ? 0 : 1;

@@ -7,16 +7,19 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFrame>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "application.h"
 #include "busy_notice.h"
 #include "engine_adapter.h"
 #include "ini_file.h"
+#include "label_table.h"
 #include "load_failure_dialog.h"
 #include "qt_text.h"
 #include "result_list.h"
@@ -298,6 +301,17 @@ bool TTrovik2::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
       if (watched == RxRichEdit1->viewport()) RxRichEdit1MouseUp();
       break;
+    case QEvent::ToolTip:
+      if (watched == RxRichEdit1->viewport()) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QString tip = TooltipAt(RxRichEdit1, help->pos());
+        if (tip.isEmpty())
+          QToolTip::hideText();
+        else
+          QToolTip::showText(help->globalPos(), tip, RxRichEdit1->viewport());
+        return true;
+      }
+      break;
     default: break;
   }
   return false;
@@ -358,6 +372,7 @@ void TTrovik2::LoadDictionary() {
   bool loaded = true;
   try {
     engine_.SetDictionary(Dictionary::Load(PathInData(path).toStdString()));
+    engine_.SetLabelsPath(LabelsPathFor(PathInData(path).toStdString()));
   } catch (const FileError&) {
     loaded = false;  // the program goes on with an empty dictionary
   }

@@ -151,10 +151,6 @@ void WriteFileAtomically(const std::string& path, const std::string& bytes) {
   }
 }
 
-std::string LabelsPathFor(const std::string& output) {
-  return (std::filesystem::path(output).parent_path() / "labels.txts").string();
-}
-
 ImportReport ImportDictd(const std::string& base, const std::string& output) {
   const auto start = std::chrono::steady_clock::now();
   ImportResult result = BuildDictionary(ReadDictd(base));

@@ -8,6 +8,7 @@
 
 #include "dictd_reader.h"
 #include "fix_counts.h"
+#include "label_table.h"  // LabelsPathFor: where the label explanations go
 
 namespace trovik {
 
@@ -52,8 +53,5 @@ void WriteFileAtomically(const std::string& path, const std::string& bytes);
 
 /// The report as lines for the terminal, naming the output file.
 std::string FormatReport(const ImportReport& report, const std::string& output);
-
-/// The side file of labels lives beside the dictionary: "DICT/labels.txts".
-std::string LabelsPathFor(const std::string& output);
 
 }  // namespace trovik

@@ -119,10 +119,17 @@ TEST_F(Cli, PlainOutputWhenPiped) {
       << cat;
 }
 
+TEST_F(Cli, LabelsAreListedAfterTheEntryOnRequest) {
+  EXPECT_EQ(Run({"--labels", "dog"}).out, "Found: 1\ndog\n\ndog\nn. 1) hound\n");  // no labels file
+  std::ofstream(dir / "labels.txts", std::ios::binary) << Utf8ToCp1251("_n.  noun существительное\r\n_v.  verb\r\n");
+  EXPECT_EQ(Run({"--labels", "dog"}).out, "Found: 1\ndog\n\ndog\nn. 1) hound\n\nLabels:\nn. - noun существительное\n");
+  EXPECT_EQ(Run({"dog"}).out, "Found: 1\ndog\n\ndog\nn. 1) hound\n");
+}
+
 TEST_F(Cli, UsageErrorsAreOneLineAndStatusTwo) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--bogus", "cat"}, {"--json", "--list", "cat"}, {"--row", "x", "cat"},
-        {"--row", "-1", "cat"}, {"--row"}, {}, {"--json"}, {"--dark=1", "cat"}}) {
+        {"--row", "-1", "cat"}, {"--row"}, {}, {"--json"}, {"--dark=1", "cat"}, {"--labels=1", "cat"}}) {
     const CliResult r = Run(args);
     EXPECT_EQ(r.status, 2) << testing::PrintToString(args);
     EXPECT_EQ(r.out, "");
