@@ -47,7 +47,8 @@ std::string ColorText(Color c) {
   return buf;
 }
 
-void Runs(JsonWriter& w, const std::vector<StyledRun>& runs, int designedSize) {
+// `explainer`: the engine whose labels explain the runs, or none.
+void Runs(JsonWriter& w, const std::vector<StyledRun>& runs, int designedSize, const Engine* explainer = nullptr) {
   w.out += '[';
   for (std::size_t i = 0; i < runs.size(); ++i) {
     const StyledRun& r = runs[i];
@@ -60,6 +61,8 @@ void Runs(JsonWriter& w, const std::vector<StyledRun>& runs, int designedSize) {
     w.Key("bold"), w.Bool(r.bold), w.out += ',';
     w.Key("italic"), w.Bool(r.italic), w.out += ',';
     w.Key("size"), w.Int(designedSize);
+    if (const std::string_view explain = explainer ? explainer->ExplainLabel(r) : ""; !explain.empty())
+      w.out += ',', w.Key("explain"), w.String(explain);
     w.out += '}';
   }
   w.out += ']';
@@ -98,7 +101,7 @@ std::string ToJson(const Engine& e, int shownRow) {
     w.Int(shownRow);
   out += ',';
   w.Key("head"), Runs(w, e.PaneRuns(Pane::Head), 12), out += ',';
-  w.Key("article"), Runs(w, e.PaneRuns(Pane::Article), 9);
+  w.Key("article"), Runs(w, e.PaneRuns(Pane::Article), 9, &e);
   out += "}\n";
   return out;
 }
