@@ -166,6 +166,40 @@ TEST_F(HostileFile, NoPermissionIsAClearErrorOnOneLine) {
   ::chmod((dir / "closed").c_str(), 0755);
 }
 
+// The labels file beside the dictionary explains what it can and never stops a lookup.
+TEST_F(HostileFile, OddLabelsFilesExplainWhatTheyCan) {
+  Write("dog  _n. 1) hound\n");
+  const fs::path labels = dir / "labels.txts";
+  std::string junk;
+  for (unsigned k = 0; k < 65536; ++k) junk += static_cast<char>((k * 2654435761u) >> 24);
+  struct Case {
+    const char* what;
+    std::string bytes;  // the file's content; "/" makes it a folder
+    std::string explain;
+  } cases[] = {
+      {"a folder", "/", ""},
+      {"binary junk", junk, ""},
+      {"NUL before the label", std::string("_v.  verb\0_n.  noun\n", 20), ""},
+      {"CR line ends", "_v.  verb\r_n.  noun\r", "noun"},
+      {"no explanation", "_n.  \n_n.   \n", ""},
+      {"the first of two", "_n.  noun\n_n.  name\n", "noun"},
+      {"a label of 1 MB", "_n.  " + std::string(1u << 20, 'x') + "\n", std::string(1u << 20, 'x')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(labels);
+    if (c.bytes == "/")
+      fs::create_directories(labels);
+    else
+      std::ofstream(labels, std::ios::binary) << c.bytes;
+    const CliResult r = Run({"--json", "dog"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    const std::size_t at = r.out.find(R"("explain":")");
+    EXPECT_EQ(at == std::string::npos ? "" : r.out.substr(at + 11, r.out.find('"', at + 11) - at - 11), c.explain);
+  }
+}
+
 TEST_F(HostileFile, TheLongestSearchWordAnArgumentMayHold) {
   Write("cat  c\n");
   // One argument may be at most 128 KiB; a longer text arrives only through the engine.
