@@ -9,16 +9,11 @@
 namespace trovik {
 namespace {
 
-bool IsCyrillic(char c) {
-  const auto u = static_cast<unsigned char>(c);
-  return u >= 0xC0 || u == 0xA8 || u == 0xB8;
-}
-bool IsLatin(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsOpening(char c) { return c == '(' || c == '{' || c == '['; }
 bool IsClosing(char c) { return c == ')' || c == '}' || c == ']'; }
 
-bool HasCyrillic(std::string_view text) { return std::any_of(text.begin(), text.end(), IsCyrillic); }
-bool HasLatin(std::string_view text) { return std::any_of(text.begin(), text.end(), IsLatin); }
+bool HasCyrillic(std::string_view text) { return std::any_of(text.begin(), text.end(), IsRussianLetter); }
+bool HasLatin(std::string_view text) { return std::any_of(text.begin(), text.end(), IsLatinLetter); }
 
 // Where the bracket opened at `open` closes (nesting counted), or npos.
 std::size_t ClosingOf(std::string_view text, std::size_t open) {
@@ -39,7 +34,7 @@ bool HasRussianOutsideAsides(std::string_view text) {
     else if (IsClosing(c)) depth = std::max(depth - 1, 0);
     else if (depth == 0 && c == '_')
       while (i + 1 < text.size() && text[i + 1] != ' ' && text[i] != '.') ++i;
-    else if (depth == 0 && IsCyrillic(c))
+    else if (depth == 0 && IsRussianLetter(c))
       return true;
   }
   return false;
@@ -72,7 +67,7 @@ std::vector<std::string_view> Words(std::string_view text) {
 }  // namespace
 
 std::size_t EnglishPhraseLength(std::string_view text) {
-  if (text.empty() || !(IsLatin(text[0]) || text[0] == '\'' || text[0] == '"' ||
+  if (text.empty() || !(IsLatinLetter(text[0]) || text[0] == '\'' || text[0] == '"' ||
                         (text[0] >= '0' && text[0] <= '9')))
     return 0;
   std::size_t end = 0;  // behind the last word that belongs

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "cp1251.h"
 #include "english_phrase.h"
 #include "line_order.h"
 #include "text_rules.h"
@@ -11,8 +12,7 @@ namespace trovik {
 namespace {
 
 bool IsWordByte(unsigned char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c >= 0xC0 ||
-         c == 0xA8 || c == 0xB8;
+  return IsLatinLetter(static_cast<char>(c)) || IsRussianLetter(static_cast<char>(c)) || (c >= '0' && c <= '9');
 }
 
 bool IsNumberMark(std::string_view inner) {

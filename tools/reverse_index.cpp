@@ -4,14 +4,13 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "cp1251.h"
 #include "english_phrase.h"
 #include "text_rules.h"
 
 namespace trovik {
 namespace {
 
-bool IsCyrillicByte(unsigned char c) { return c >= 0xC0 || c == 0xA8 || c == 0xB8; }
-bool IsLatinByte(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // Drops "(...)", "{...}" and "[...]" asides and "_label." / "_label " labels.
 std::string StripAsides(std::string_view text) {
@@ -53,11 +52,8 @@ std::vector<std::string_view> SplitOutside(std::string_view text, char sep) {
 // A Russian word or phrase fit to be a headword: Cyrillic letters, spaces, "-" and the
 // "." of abbreviations such as "кого-л.", starting with a letter, short enough to read.
 bool IsRussianItem(std::string_view item) {
-  if (item.empty() || item.size() > 40 || !IsCyrillicByte(static_cast<unsigned char>(item[0]))) return false;
-  return std::all_of(item.begin(), item.end(), [](char ch) {
-    const auto c = static_cast<unsigned char>(ch);
-    return IsCyrillicByte(c) || c == ' ' || c == '-' || c == '.';
-  });
+  if (item.empty() || item.size() > 40 || !IsRussianLetter(item[0])) return false;
+  return std::all_of(item.begin(), item.end(), [](char c) { return IsRussianLetter(c) || c == ' ' || c == '-' || c == '.'; });
 }
 
 std::string WithoutYo(std::string_view text) {
@@ -73,7 +69,7 @@ std::string WithoutYo(std::string_view text) {
 // unlike the grammatical ones in Latin ("_n.", "_pl.").
 bool HasUsageLabel(std::string_view text) {
   for (std::size_t p = text.find('_'); p != std::string_view::npos && p + 1 < text.size(); p = text.find('_', p + 1))
-    if (IsCyrillicByte(static_cast<unsigned char>(text[p + 1]))) return true;
+    if (IsRussianLetter(text[p + 1])) return true;
   return false;
 }
 
@@ -88,7 +84,7 @@ bool IsPronunciationNote(std::string_view text) {
     else if ((c == ')' || c == '}') && depth > 0) --depth;
     else if (depth == 0 && c == '[') return russian;
     else if (depth == 0 && c == '_') i = std::min(text.find_first_of(". ", i), text.size());  // a label
-    else if (depth == 0) russian = russian || IsCyrillicByte(static_cast<unsigned char>(c));
+    else if (depth == 0) russian = russian || IsRussianLetter(c);
   }
   return false;
 }
@@ -106,9 +102,9 @@ std::size_t WordCount(std::string_view text) {
 
 // Plain English words: letters, single spaces, "-" and "'".
 bool IsEnglishWords(std::string_view text) {
-  return !text.empty() && IsLatinByte(static_cast<unsigned char>(text[0])) &&
+  return !text.empty() && IsLatinLetter(text[0]) &&
          std::all_of(text.begin(), text.end(), [](char c) {
-           return IsLatinByte(static_cast<unsigned char>(c)) || c == ' ' || c == '-' || c == '\'';
+           return IsLatinLetter(c) || c == ' ' || c == '-' || c == '\'';
          });
 }
 
@@ -143,7 +139,7 @@ std::vector<TranslationItem> TranslationItems(const std::vector<Block>& blocks) 
     int position = 0;
     for (std::string_view chunk : SplitOutside(block.text, ';')) {
       const std::string plain = StripAsides(chunk);
-      if (std::any_of(plain.begin(), plain.end(), [](char c) { return IsLatinByte(static_cast<unsigned char>(c)) || c == '='; })) {
+      if (std::any_of(plain.begin(), plain.end(), [](char c) { return IsLatinLetter(c) || c == '='; })) {
         example = true;
         break;
       }

@@ -66,7 +66,7 @@ class ReverseIndex {
   std::vector<std::string> words_;  // headwords, then English of examples, by first sight
   std::unordered_map<std::string, std::size_t> wordIndex_;
   using Items = std::unordered_map<std::string, std::vector<Hit>>;
-  Items items_ = Items(1 << 17);
+  Items items_;
   std::vector<const Items::value_type*> order_;  // items in first-seen order, for a stable result
 };
 
