@@ -10,6 +10,7 @@
 
 #include "engine.h"
 #include "generated_dictionary.h"
+#include "text_rules.h"
 
 namespace trovik::bench {
 namespace {

@@ -1,15 +1,13 @@
 #include "dictionary.h"
 
-#include <fcntl.h>
 #include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <algorithm>
 #include <new>
+
+#include "whole_file.h"
 
 namespace trovik {
 namespace {
@@ -76,55 +74,6 @@ Dictionary::Text Dictionary::AllocateText(std::size_t size) {
   return Text(new char[size]);
 }
 
-Dictionary::Text Dictionary::ReadWholeFile(const std::string& path, std::size_t& size) {
-  const auto fail = [&](int err) {
-    return FileError("cannot read " + path + ": " + std::strerror(err));
-  };
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw fail(errno);
-  struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{fd};
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) throw fail(errno);
-  if (S_ISDIR(st.st_mode)) throw fail(EISDIR);
-  // A regular file is read straight into a buffer of its size; anything else (or a file
-  // that grows meanwhile) in growing chunks until the end.
-  Text data;
-  size = 0;
-  std::size_t capacity = S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
-  try {
-    data = AllocateText(capacity);
-    for (;;) {
-      // Once the buffer is full, read into a small probe first: a file of the size fstat
-      // gave then ends without a second, larger buffer.
-      char probe[1 << 12];
-      char* into = data.get() + size;
-      std::size_t room = capacity - size;
-      if (room == 0) into = probe, room = sizeof probe;
-      const ssize_t n = ::read(fd, into, room);
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        throw fail(errno);
-      }
-      if (n == 0) break;
-      if (into == probe) {
-        const std::size_t grown = capacity + std::max<std::size_t>(capacity / 2, 1 << 16);
-        Text larger = AllocateText(grown);
-        std::memcpy(larger.get(), data.get(), size);
-        std::memcpy(larger.get() + size, probe, static_cast<std::size_t>(n));
-        data = std::move(larger);
-        capacity = grown;
-      }
-      size += static_cast<std::size_t>(n);
-    }
-  } catch (const std::bad_alloc&) {
-    throw fail(ENOMEM);
-  }
-  return data;
-}
-
 Dictionary::Dictionary() = default;
 
 Dictionary::Dictionary(Text text, std::size_t size) : text_(std::move(text)) {
@@ -141,7 +90,7 @@ Dictionary Dictionary::FromBytes(std::string_view bytes) {
 
 Dictionary Dictionary::Load(const std::string& path) {
   std::size_t size = 0;
-  Text text = ReadWholeFile(path, size);
+  Text text = ReadWholeFile(path, size, AllocateText);
   try {
     return Dictionary(std::move(text), size);
   } catch (const std::bad_alloc&) {

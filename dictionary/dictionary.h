@@ -44,7 +44,6 @@ class Dictionary {
  private:
   using Text = std::unique_ptr<char[], detail::FreeText>;
   static Text AllocateText(std::size_t size);
-  static Text ReadWholeFile(const std::string& path, std::size_t& size);
   Dictionary(Text text, std::size_t size);
 
   Text text_;  // the file's bytes; on the heap, so moves keep the views valid

@@ -4,13 +4,12 @@
 #include <array>
 
 #include "cp1251.h"
+#include "markup.h"
 #include "text_rules.h"
 
 namespace trovik {
 namespace {
 
-bool IsOpening(char c) { return c == '(' || c == '{' || c == '['; }
-bool IsClosing(char c) { return c == ')' || c == '}' || c == ']'; }
 
 bool HasCyrillic(std::string_view text) { return std::any_of(text.begin(), text.end(), IsRussianLetter); }
 bool HasLatin(std::string_view text) { return std::any_of(text.begin(), text.end(), IsLatinLetter); }
@@ -19,8 +18,8 @@ bool HasLatin(std::string_view text) { return std::any_of(text.begin(), text.end
 std::size_t ClosingOf(std::string_view text, std::size_t open) {
   int depth = 0;
   for (std::size_t i = open; i < text.size(); ++i) {
-    if (IsOpening(text[i])) ++depth;
-    if (IsClosing(text[i]) && --depth == 0) return i;
+    if (OpensBracket(text[i])) ++depth;
+    if (ClosesBracket(text[i]) && --depth == 0) return i;
   }
   return std::string_view::npos;
 }
@@ -30,15 +29,21 @@ bool HasRussianOutsideAsides(std::string_view text) {
   int depth = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
-    if (IsOpening(c)) ++depth;
-    else if (IsClosing(c)) depth = std::max(depth - 1, 0);
-    else if (depth == 0 && c == '_')
+    if (OpensBracket(c)) ++depth;
+    else if (ClosesBracket(c)) depth = std::max(depth - 1, 0);
+    else if (depth == 0 && c == kLabelStart)
       while (i + 1 < text.size() && text[i + 1] != ' ' && text[i] != '.') ++i;
     else if (depth == 0 && IsRussianLetter(c))
       return true;
   }
   return false;
 }
+
+// What ends an English phrase: a label, a cross-reference, an aside, a transcription, a
+// line break or a marker.
+constexpr char kNotInPhraseChars[] = {kLabelStart,        '=',        kAsideOpen,   kAsideClose,   kTranscriptionOpen,
+                                      kTranscriptionClose, kLineBreak, kBoldMarker, kItalicMarker, kAccentMarker};
+constexpr std::string_view kNotInPhrase(kNotInPhraseChars, sizeof kNotInPhraseChars);
 
 // Particles of phrasal verbs, and what may follow them in a heading.
 constexpr std::array<std::string_view, 44> kParticles = {
@@ -82,14 +87,14 @@ std::size_t EnglishPhraseLength(std::string_view text) {
       if (close == std::string_view::npos) break;
       std::string_view inside = text.substr(pos + 1, close - pos - 1);
       if (inside.substr(0, 4) == "\xE8\xEB\xE8 ") inside.remove_prefix(4);  // "или "
-      if (HasCyrillic(inside) || inside.find_first_of("_[{=") != std::string_view::npos) break;
+      if (HasCyrillic(inside) || inside.find_first_of(kNotInPhrase) != std::string_view::npos) break;
       latin = latin || HasLatin(inside);
       pos = end = close + 1;
       continue;
     }
     const std::size_t next = std::min(text.find_first_of(" (", pos), text.size());
     const std::string_view word = text.substr(pos, next - pos);
-    if (word.find_first_of("_={}[]|`\\@") != std::string_view::npos || HasCyrillic(word)) break;
+    if (word.find_first_of(kNotInPhrase) != std::string_view::npos || HasCyrillic(word)) break;
     pos = next;
     if (HasLatin(word) || std::any_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; })) {
       latin = latin || HasLatin(word);
@@ -106,7 +111,7 @@ std::vector<Chunk> ChunksOf(std::string_view text) {
     while (to > from && text[to - 1] == ' ') --to;
     // Labels may come first: "_attr. acceptance flight _ав. лётное испытание".
     std::size_t start = from;
-    while (start < to && text[start] == '_') {
+    while (start < to && text[start] == kLabelStart) {
       const std::size_t space = text.find(' ', start);
       if (space >= to || text[space - 1] != '.') break;
       start = space + 1;
@@ -123,8 +128,8 @@ std::vector<Chunk> ChunksOf(std::string_view text) {
   std::size_t from = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
-    if (IsOpening(c)) ++depth;
-    else if (IsClosing(c)) depth = std::max(depth - 1, 0);
+    if (OpensBracket(c)) ++depth;
+    else if (ClosesBracket(c)) depth = std::max(depth - 1, 0);
     else if (depth == 0 && (c == ';' || (c == ':' && i + 1 < text.size() && text[i + 1] == ' '))) {
       add(from, i);
       from = i + 1;

@@ -1,23 +1,17 @@
 #include "importer.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cerrno>
 #include <chrono>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <sstream>
 
 #include "entry_rebuild.h"
 #include "file_error.h"
-#include "line_order.h"
+#include "markup.h"
 #include "output_check.h"
 #include "reverse_index.h"
+#include "sort_key.h"
 #include "text_rules.h"
+#include "whole_file.h"
 
 namespace trovik {
 namespace {
@@ -26,7 +20,7 @@ enum class EntryKind { Header, Label, Abbreviation, Real };
 
 EntryKind KindOf(const DictdEntry& e) {
   if (e.word.rfind("00-database", 0) == 0 || e.word.rfind("00database", 0) == 0) return EntryKind::Header;
-  if (e.word[0] == '_') return EntryKind::Label;
+  if (e.word[0] == kLabelStart) return EntryKind::Label;
   if (static_cast<unsigned char>(e.word[0]) >= 0x80) return EntryKind::Abbreviation;  // "тж.", "гл. обр."
   return EntryKind::Real;
 }
@@ -58,6 +52,14 @@ std::string Joined(const std::vector<std::string>& lines) {
     bytes += '\n';
   }
   return bytes;
+}
+
+// Replaces a file as a whole, creating its folder first when needed.
+void WriteOutput(const std::string& path, const std::string& bytes) {
+  const std::filesystem::path target(path);
+  std::error_code ec;
+  if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
+  ReplaceWholeFile(path, bytes);
 }
 
 }  // namespace
@@ -120,42 +122,11 @@ ImportResult BuildDictionary(const std::vector<DictdEntry>& entries) {
   return result;
 }
 
-void WriteFileAtomically(const std::string& path, const std::string& bytes) {
-  namespace fs = std::filesystem;
-  const fs::path target(path);
-  std::error_code ec;
-  if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-  std::string temp = path + ".XXXXXX";
-  const int fd = mkstemp(temp.data());
-  if (fd < 0) throw FileError("cannot write " + path + ": " + std::strerror(errno));
-  const char* p = bytes.data();
-  std::size_t left = bytes.size();
-  int err = 0;
-  while (left > 0) {
-    const ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      err = errno;
-      break;
-    }
-    p += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  if (err == 0 && ::fchmod(fd, 0644) != 0) err = errno;
-  if (err == 0 && ::fsync(fd) != 0) err = errno;
-  if (::close(fd) != 0 && err == 0) err = errno;
-  if (err == 0 && std::rename(temp.c_str(), path.c_str()) != 0) err = errno;
-  if (err != 0) {
-    std::remove(temp.c_str());
-    throw FileError("cannot write " + path + ": " + std::strerror(err));
-  }
-}
-
 ImportReport ImportDictd(const std::string& base, const std::string& output) {
   const auto start = std::chrono::steady_clock::now();
   ImportResult result = BuildDictionary(ReadDictd(base));
-  WriteFileAtomically(LabelsPathFor(output), Joined(result.labelLines));
-  WriteFileAtomically(output, Joined(result.lines));
+  WriteOutput(LabelsPathFor(output), Joined(result.labelLines));
+  WriteOutput(output, Joined(result.lines));
   result.report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return result.report;
 }

@@ -5,7 +5,8 @@
 
 #include "cp1251.h"
 #include "english_phrase.h"
-#include "line_order.h"
+#include "markup.h"
+#include "sort_key.h"
 #include "text_rules.h"
 
 namespace trovik {
@@ -41,22 +42,25 @@ bool PairsEnclose(std::string_view line, char marker, Fits fits) {
 std::vector<std::string> LineFormProblems(std::string_view line) {
   std::vector<std::string> problems;
   if (HeadwordGap(line) < 2) problems.emplace_back("no headword gap at position 2 or later");
-  if (line.find('@') != std::string_view::npos) problems.emplace_back("an \"@\"");
-  if (!PairsEnclose(line, '`', [](std::string_view inner) { return IsNumberMark(inner) || IsEnglishPhrase(inner); }))
+  if (line.find(kAccentMarker) != std::string_view::npos) problems.emplace_back("an \"@\"");
+  const auto numberOrHeading = [](std::string_view inner) { return IsNumberMark(inner) || IsEnglishPhrase(inner); };
+  if (!PairsEnclose(line, kBoldMarker, numberOrHeading))
     problems.emplace_back("a grave accent that marks no number or heading");
-  if (!PairsEnclose(line, '\\', IsEnglishPhrase)) problems.emplace_back("a backslash that marks no English phrase");
-  for (std::size_t p = line.find_first_of("[]"); p != std::string_view::npos;) {
-    const std::size_t q = line[p] == '[' ? line.find_first_of("[]", p + 1) : p;
-    if (q == std::string_view::npos || q == p || line[q] != ']' || q == p + 1 ||
+  if (!PairsEnclose(line, kItalicMarker, IsEnglishPhrase)) problems.emplace_back("a backslash that marks no English phrase");
+  const char brackets[] = {kTranscriptionOpen, kTranscriptionClose};
+  const std::string_view bracket(brackets, 2);
+  for (std::size_t p = line.find_first_of(bracket); p != std::string_view::npos;) {
+    const std::size_t q = line[p] == kTranscriptionOpen ? line.find_first_of(bracket, p + 1) : p;
+    if (q == std::string_view::npos || q == p || line[q] != kTranscriptionClose || q == p + 1 ||
         line.substr(p, q - p).find(' ') != std::string_view::npos) {
       problems.emplace_back("square brackets that enclose no transcription");
       break;
     }
-    p = line.find_first_of("[]", q + 1);
+    p = line.find_first_of(bracket, q + 1);
   }
   int depth = 0;
   for (char c : line) {
-    depth += c == '{' ? 1 : c == '}' ? -1 : 0;
+    depth += c == kAsideOpen ? 1 : c == kAsideClose ? -1 : 0;
     if (depth < 0) break;
   }
   if (depth != 0) problems.emplace_back("unbalanced braces");
@@ -66,8 +70,8 @@ std::vector<std::string> LineFormProblems(std::string_view line) {
 std::vector<std::string_view> WordsOf(std::string_view text) {
   std::vector<std::string_view> words;
   for (std::size_t i = 0; i < text.size();) {
-    if (text[i] == '[') {  // a transcription is checked as a whole, not as words
-      const std::size_t close = text.find(']', i);
+    if (text[i] == kTranscriptionOpen) {  // a transcription is checked as a whole, not as words
+      const std::size_t close = text.find(kTranscriptionClose, i);
       i = close == std::string_view::npos ? text.size() : close + 1;
       continue;
     }
@@ -85,8 +89,9 @@ std::vector<std::string_view> WordsOf(std::string_view text) {
 
 std::vector<std::string_view> TranscriptionsOf(std::string_view text) {
   std::vector<std::string_view> found;
-  for (std::size_t p = text.find('['); p != std::string_view::npos; p = text.find('[', p + 1)) {
-    const std::size_t q = text.find(']', p);
+  for (std::size_t p = text.find(kTranscriptionOpen); p != std::string_view::npos;
+       p = text.find(kTranscriptionOpen, p + 1)) {
+    const std::size_t q = text.find(kTranscriptionClose, p);
     if (q == std::string_view::npos) break;
     found.push_back(text.substr(p, q - p + 1));
   }

@@ -6,11 +6,11 @@
 
 #include "cp1251.h"
 #include "english_phrase.h"
+#include "markup.h"
 #include "text_rules.h"
 
 namespace trovik {
 namespace {
-
 
 // Drops "(...)", "{...}" and "[...]" asides and "_label." / "_label " labels.
 std::string StripAsides(std::string_view text) {
@@ -18,11 +18,11 @@ std::string StripAsides(std::string_view text) {
   int depth = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
-    if (c == '(' || c == '{' || c == '[') {
+    if (OpensBracket(c)) {
       ++depth;
-    } else if ((c == ')' || c == '}' || c == ']') && depth > 0) {
+    } else if (ClosesBracket(c) && depth > 0) {
       --depth;
-    } else if (depth == 0 && c == '_') {
+    } else if (depth == 0 && c == kLabelStart) {
       while (i + 1 < text.size() && text[i + 1] != ' ' && text[i] != '.') ++i;
     } else if (depth == 0 && !(c == ' ' && !out.empty() && out.back() == ' ')) {
       out += c;  // spaces left around a removed aside collapse
@@ -38,8 +38,8 @@ std::vector<std::string_view> SplitOutside(std::string_view text, char sep) {
   std::size_t from = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
-    if (c == '(' || c == '{' || c == '[') ++depth;
-    if ((c == ')' || c == '}' || c == ']') && depth > 0) --depth;
+    if (OpensBracket(c)) ++depth;
+    if (ClosesBracket(c) && depth > 0) --depth;
     if (c == sep && depth == 0) {
       parts.push_back(text.substr(from, i - from));
       from = i + 1;
@@ -68,7 +68,8 @@ std::string WithoutYo(std::string_view text) {
 // A label in Russian ("_разг.", "_ам.", "_мор."): a usage of a style, a region or a field,
 // unlike the grammatical ones in Latin ("_n.", "_pl.").
 bool HasUsageLabel(std::string_view text) {
-  for (std::size_t p = text.find('_'); p != std::string_view::npos && p + 1 < text.size(); p = text.find('_', p + 1))
+  for (std::size_t p = text.find(kLabelStart); p != std::string_view::npos && p + 1 < text.size();
+       p = text.find(kLabelStart, p + 1))
     if (IsRussianLetter(text[p + 1])) return true;
   return false;
 }
@@ -80,10 +81,10 @@ bool IsPronunciationNote(std::string_view text) {
   bool russian = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
-    if (c == '(' || c == '{') ++depth;
-    else if ((c == ')' || c == '}') && depth > 0) --depth;
-    else if (depth == 0 && c == '[') return russian;
-    else if (depth == 0 && c == '_') i = std::min(text.find_first_of(". ", i), text.size());  // a label
+    if (c == '(' || c == kAsideOpen) ++depth;
+    else if ((c == ')' || c == kAsideClose) && depth > 0) --depth;
+    else if (depth == 0 && c == kTranscriptionOpen) return russian;
+    else if (depth == 0 && c == kLabelStart) i = std::min(text.find_first_of(". ", i), text.size());
     else if (depth == 0) russian = russian || IsRussianLetter(c);
   }
   return false;

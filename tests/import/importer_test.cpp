@@ -10,7 +10,6 @@
 #include "dictionary.h"
 #include "engine.h"
 #include "file_error.h"
-#include "line_order.h"
 #include "output_check.h"
 #include "text_rules.h"
 
@@ -144,14 +143,6 @@ TEST(OutputCheckTest, FindsUnsoundLines) {
   EXPECT_EQ(PlainAfterVariant({"we'll  y", "well  x", "May  a", "may  b"}), 2u);
 }
 
-TEST(LineOrderTest, PlainSpellingFirstThenOtherLowerCaseThenCapitals) {
-  std::vector<std::string> lines{"Well  1", "wellbeing  2", "we'll  3", "well  4", "-time  5", "time  6", "D  7",
-                                 "'d  8", "d  9", "time  10"};
-  SortIntoDictionaryOrder(lines);
-  EXPECT_EQ(lines, (std::vector<std::string>{"d  9", "'d  8", "D  7", "time  6", "time  10", "-time  5", "well  4",
-                                             "we'll  3", "Well  1", "wellbeing  2"}));
-}
-
 // The real Debian data, when the package is installed.
 TEST(ImporterTest, RealMuellerImport) {
   const std::string base = "/usr/share/dictd/mueller7";
@@ -169,7 +160,9 @@ TEST(ImporterTest, RealMuellerImport) {
 
   Engine engine;
   engine.SetDictionary(Dictionary::Load(output));
-  for (const char* word : {"cat", "abandon", "A-bomb", "Adam's apple", "кошка", "еж"}) {
+  EXPECT_EQ(report.plainAfterVariant, 0u);
+  // The word as typed first, even where a variant spelling shares its key.
+  for (const char* word : {"cat", "abandon", "A-bomb", "Adam's apple", "кошка", "еж", "well", "may", "time", "recover"}) {
     engine.SetSearchText(Utf8ToCp1251(word));
     engine.SearchWithShortening();
     ASSERT_FALSE(engine.ResultLines().empty()) << word;
@@ -179,6 +172,14 @@ TEST(ImporterTest, RealMuellerImport) {
   engine.SearchWithShortening();
   const std::string cat = test::Readable(engine.dictionary()[static_cast<std::size_t>(engine.ResultLines()[0])]);
   EXPECT_EQ(cat.rfind("cat  [kæt] `I` |`1.` _n. |`1)` кот; кошка;", 0), 0u) << cat;
+
+  // The longest entry shows whole, to its last words.
+  engine.SetSearchText("go");
+  engine.SearchWithShortening();
+  engine.PaintSelectedRow();
+  const std::string go = Cp1251ToUtf8(PlainText(engine.PaneRuns(Pane::Article)));
+  EXPECT_GT(go.size(), 10000u);
+  EXPECT_TRUE(go.ends_with("at a go сразу, зараз")) << go.substr(go.size() - 100);
 }
 
 }  // namespace
