@@ -40,6 +40,9 @@ void WriteRuns(QTextEdit* pane, const std::vector<StyledRun>& runs, PhoneticGlyp
   pane->setUpdatesEnabled(false);
   pane->clear();
   QTextCursor cursor(pane->document());
+  // One edit block: the document lays itself out once, not after every run (an article of
+  // 280,000 runs takes seconds instead of minutes).
+  cursor.beginEditBlock();
   for (const StyledRun& run : runs) {
     QTextCharFormat format;
     const bool phonetic = run.font == kPhoneticFont;
@@ -62,6 +65,7 @@ void WriteRuns(QTextEdit* pane, const std::vector<StyledRun>& runs, PhoneticGlyp
       if (const std::string_view tip = tooltip(run); !tip.empty()) format.setToolTip(ToQString(tip));
     cursor.insertText(text, format);
   }
+  cursor.endEditBlock();
   pane->setTextCursor(QTextCursor(pane->document()));
   pane->verticalScrollBar()->setValue(0);
   pane->horizontalScrollBar()->setValue(0);
