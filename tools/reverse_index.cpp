@@ -56,6 +56,8 @@ bool IsRussianItem(std::string_view item) {
   return std::all_of(item.begin(), item.end(), [](char c) { return IsRussianLetter(c) || c == ' ' || c == '-' || c == '.'; });
 }
 
+bool HasYo(std::string_view text) { return text.find_first_of("\xB8\xA8") != std::string_view::npos; }
+
 std::string WithoutYo(std::string_view text) {
   std::string out(text);
   for (char& c : out) {
@@ -194,28 +196,21 @@ std::size_t ReverseIndex::WordIndex(std::string_view word) {
   return it->second;
 }
 
-ReverseIndex::Ranked ReverseIndex::RankedWords(const std::vector<Hit>& hits) const {
+ReverseIndex::Ranked ReverseIndex::RankedWords(std::vector<Hit> hits) const {
   // A word costs what its best place costs, less a little for each further place: "кошка"
-  // stands twice in "cat".
-  struct Word {
-    std::size_t word;
-    double cost;
-    int places;
-  };
-  std::vector<Word> words;
-  std::unordered_map<std::size_t, std::size_t> at;  // word -> index in words
-  for (const Hit& hit : hits) {
-    const auto [it, fresh] = at.try_emplace(hit.word, words.size());
-    if (fresh) {
-      words.push_back({hit.word, hit.cost, 1});
-    } else {
-      Word& w = words[it->second];
-      w.cost = std::min(w.cost, hit.cost);
-      ++w.places;
-    }
+  // stands twice in "cat". Hits of a word come together once sorted by word.
+  std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.word < b.word; });
+  std::vector<Hit> words;
+  for (std::size_t i = 0; i < hits.size();) {
+    Hit best = hits[i];
+    std::size_t j = i + 1;
+    for (; j < hits.size() && hits[j].word == best.word; ++j) best.cost = std::min(best.cost, hits[j].cost);
+    best.cost -= kRepeat * static_cast<double>(std::min<std::size_t>(j - i - 1, 3));
+    words.push_back(best);
+    i = j;
   }
-  for (Word& w : words) w.cost -= kRepeat * std::min(w.places - 1, 3);
-  std::stable_sort(words.begin(), words.end(), [](const Word& a, const Word& b) { return a.cost < b.cost; });
+  // Equal costs keep the order in which the words were first seen.
+  std::stable_sort(words.begin(), words.end(), [](const Hit& a, const Hit& b) { return a.cost < b.cost; });
   Ranked ranked{{}, words.empty() ? 0.0 : words.front().cost};
   for (std::size_t i = 0; i < words.size() && i < kMaxWords; ++i) {
     if (i > 0) ranked.words += "; ";
@@ -225,40 +220,46 @@ ReverseIndex::Ranked ReverseIndex::RankedWords(const std::vector<Hit>& hits) con
 }
 
 std::vector<std::string> ReverseIndex::Lines(std::size_t& yoLines) const {
-  // Items by their spelling with "е": "все" gathers "все" and "всё".
-  std::unordered_map<std::string, std::vector<const Items::value_type*>> groups;
-  std::vector<const std::string*> groupOrder;
-  for (const Items::value_type* item : order_) {
-    auto [it, fresh] = groups.try_emplace(WithoutYo(item->first));
-    if (fresh) groupOrder.push_back(&it->first);
-    it->second.push_back(item);
-  }
+  // The items spelt with "ё", by their spelling with "е": "все" -> {"всё"}.
+  std::unordered_map<std::string, std::vector<const Items::value_type*>> withYo;
+  for (const Items::value_type* item : order_)
+    if (HasYo(item->first)) withYo[WithoutYo(item->first)].push_back(item);
+
   std::vector<std::string> lines;
-  lines.reserve(order_.size() + order_.size() / 8);
+  lines.reserve(order_.size() + withYo.size());
   yoLines = 0;
-  for (const std::string* plain : groupOrder) {
-    const auto& members = groups.at(*plain);
+  // The line of a spelling with "е": its own words, and those of each spelling with "ё"
+  // behind it in braces, the likelier first; its own spelling needs none when first.
+  auto addPlainLine = [&](const std::string& plain, const Items::value_type* own,
+                          const std::vector<const Items::value_type*>& yos) {
+    const std::string* ownSpelling = own ? &own->first : nullptr;
     std::vector<std::pair<const std::string*, Ranked>> segments;
-    for (const Items::value_type* item : members) {
-      segments.emplace_back(&item->first, RankedWords(item->second));
-      if (item->first != *plain) lines.push_back(item->first + "  " + segments.back().second.words);
-    }
-    if (segments.size() == 1 && *segments[0].first == *plain) {
-      lines.push_back(*plain + "  " + segments[0].second.words);
-      continue;
-    }
-    const bool plainToo = std::any_of(segments.begin(), segments.end(), [&](const auto& s) { return *s.first == *plain; });
-    if (!plainToo) ++yoLines;
+    if (own) segments.emplace_back(ownSpelling, RankedWords(own->second));
+    for (const Items::value_type* yo : yos) segments.emplace_back(&yo->first, RankedWords(yo->second));
     std::stable_sort(segments.begin(), segments.end(), [](const auto& a, const auto& b) { return a.second.best < b.second.best; });
-    std::string line = *plain + " ";
+    std::string line = plain + " ";
     for (std::size_t i = 0; i < segments.size(); ++i) {
-      const auto& [spelling, ranked] = segments[i];
       line += i == 0 ? " " : "; ";
-      // The line's own spelling needs no braces when it comes first.
-      if (i > 0 || *spelling != *plain) line += "{" + *spelling + "} ";
-      line += ranked.words;
+      if (i > 0 || segments[i].first != ownSpelling) line += "{" + *segments[i].first + "} ";
+      line += segments[i].second.words;
     }
     lines.push_back(std::move(line));
+  };
+  static const std::vector<const Items::value_type*> kNone;
+  for (const Items::value_type* item : order_) {
+    if (!HasYo(item->first)) {
+      const auto yos = withYo.find(item->first);
+      addPlainLine(item->first, item, yos == withYo.end() ? kNone : yos->second);
+      continue;
+    }
+    lines.push_back(item->first + "  " + RankedWords(item->second).words);
+    // The "е" spelling's line, once, unless that spelling is an item of its own.
+    const std::string plain = WithoutYo(item->first);
+    const auto& yos = withYo.at(plain);
+    if (yos.front() == item && items_.find(plain) == items_.end()) {
+      addPlainLine(plain, nullptr, yos);
+      ++yoLines;
+    }
   }
   return lines;
 }

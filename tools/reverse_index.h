@@ -61,7 +61,7 @@ class ReverseIndex {
     double best;          // cost of the first word
   };
   std::size_t WordIndex(std::string_view word);
-  Ranked RankedWords(const std::vector<Hit>& hits) const;
+  Ranked RankedWords(std::vector<Hit> hits) const;
 
   std::vector<std::string> words_;  // headwords, then English of examples, by first sight
   std::unordered_map<std::string, std::size_t> wordIndex_;
