@@ -5,12 +5,14 @@
 #include <iostream>
 
 #include "cp1251.h"
-#include "dictionary_path.h"
+#include "data_places.h"
+#include "dictionary_build.h"
 #include "engine.h"
 #include "json_output.h"
 #include "label_table.h"
 #include "options.h"
 #include "text_output.h"
+#include "version.h"
 
 using namespace trovik;
 
@@ -19,6 +21,20 @@ namespace {
 int Fail(const std::string& message) {
   std::cerr << "trovik-cli: " << message << '\n';
   return 2;
+}
+
+// The dictionary of the data places. An installed program's first use without one
+// builds it from mueller7-dict, saying so in one line. Throws FileError naming every
+// place looked at when there is none.
+std::string DefaultDictionary() {
+  const DataPlaces& places = CurrentPlaces();
+  if (const auto found = places.FoundDictionary(); !found.empty()) return found.string();
+  const auto build = FirstStartBuild(places);
+  if (!build) throw FileError(places.MissingDictionaryMessage());
+  std::cerr << "trovik-cli: building the dictionary " << build->target.string() << " from " << build->source
+            << ", once (a few seconds)" << std::endl;
+  RunDictionaryBuild(*build, {});
+  return build->target.string();
 }
 
 }  // namespace
@@ -31,9 +47,15 @@ int main(int argc, char** argv) {
     return Fail(e.message + "\n" + cli::kUsage);
   }
 
+  if (opts.version) {
+    std::cout << "trovik-cli " << kVersion << '\n';
+    return std::cout.flush() ? 0 : Fail("cannot write the output");
+  }
+
   Engine engine;
-  const std::string dictPath = opts.dictPath.empty() ? cli::DefaultDictionaryPath() : opts.dictPath;
+  std::string dictPath;
   try {
+    dictPath = opts.dictPath.empty() ? DefaultDictionary() : opts.dictPath;
     engine.SetDictionary(Dictionary::Load(dictPath));
   } catch (const FileError& e) {
     return Fail(e.what());

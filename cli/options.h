@@ -16,6 +16,7 @@ struct Options {
   bool json = false;             // --json
   bool list = false;             // --list
   bool labels = false;           // --labels: after the entry, what its labels mean
+  bool version = false;          // --version: print the version and look nothing up
   std::vector<std::string> words;  // UTF-8, as given
 };
 

@@ -101,7 +101,7 @@ void ReplaceWholeFile(const std::string& path, std::string_view bytes, mode_t mo
 /// truncated in place would fault on access, which no writer of ours does.
 ///
 ///     MappedFile dict("DICT/dict1.txts");
-///     std::string_view text = dict.bytes();
+///     std::string_view text = dict.Bytes();
 class MappedFile {
  public:
   /// Throws FileError "cannot read PATH: REASON" (a folder: "Is a directory").
@@ -112,7 +112,7 @@ class MappedFile {
   MappedFile(const MappedFile&) = delete;
   MappedFile& operator=(const MappedFile&) = delete;
 
-  std::string_view bytes() const { return {data_, size_}; }
+  std::string_view Bytes() const { return {data_, size_}; }
 
  private:
   const char* data_ = "";
