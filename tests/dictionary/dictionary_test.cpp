@@ -4,7 +4,8 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
+
+#include "test_files.h"
 
 namespace trovik {
 namespace {
@@ -47,15 +48,13 @@ TEST(Dictionary, SurvivesAMove) {
 
 class DictionaryFile : public ::testing::Test {
  protected:
-  std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                              ("trovik-dict-" + std::to_string(::getpid()));
-  void SetUp() override { std::filesystem::create_directories(dir); }
-  void TearDown() override { std::filesystem::remove_all(dir); }
+  test::TempDir temp;
+  const std::filesystem::path& dir = temp.path();
 };
 
 TEST_F(DictionaryFile, LoadsAWholeFile) {
   const auto path = dir / "dict1.txts";
-  std::ofstream(path, std::ios::binary) << "a  x\r\nb  y\r\n";
+  test::WriteFile(path, "a  x\r\nb  y\r\n");
   const Dictionary d = Dictionary::Load(path.string());
   ASSERT_EQ(d.size(), 2u);
   EXPECT_EQ(d[1], "b  y");
@@ -72,7 +71,7 @@ TEST_F(DictionaryFile, FailuresNameThePathAndTheReason) {
   EXPECT_THROW(Dictionary::Load(dir.string()), FileError);  // a directory
   if (::geteuid() != 0) {
     const auto locked = dir / "locked";
-    std::ofstream(locked) << "a  b";
+    test::WriteFile(locked, "a  b");
     std::filesystem::permissions(locked, std::filesystem::perms::none);
     EXPECT_THROW(Dictionary::Load(locked.string()), FileError);
   }
@@ -80,7 +79,7 @@ TEST_F(DictionaryFile, FailuresNameThePathAndTheReason) {
 
 TEST_F(DictionaryFile, AnEmptyFileHasNoLines) {
   const auto path = dir / "empty";
-  std::ofstream(path).close();
+  test::WriteFile(path, "");
   EXPECT_EQ(Dictionary::Load(path.string()).size(), 0u);
 }
 
