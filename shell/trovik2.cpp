@@ -7,12 +7,14 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFrame>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <cstdio>
@@ -24,6 +26,7 @@
 #include "dictionary_build.h"
 #include "engine_adapter.h"
 #include "ini_file.h"
+#include "label_table.h"
 #include "load_failure_dialog.h"
 #include "main_settings.h"
 #include "qt_text.h"
@@ -332,6 +335,17 @@ bool TTrovik2::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
       if (watched == RxRichEdit1->viewport()) RxRichEdit1MouseUp();
       break;
+    case QEvent::ToolTip:
+      if (watched == RxRichEdit1->viewport()) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QString tip = TooltipAt(RxRichEdit1, help->pos());
+        if (tip.isEmpty())
+          QToolTip::hideText();
+        else
+          QToolTip::showText(help->globalPos(), tip, RxRichEdit1->viewport());
+        return true;
+      }
+      break;
     default: break;
   }
   return false;
@@ -438,6 +452,7 @@ void TTrovik2::LoadDictionary() {
   bool loaded = true;
   try {
     engine_.SetDictionary(Dictionary::Load(file.string()));
+    engine_.SetLabelsPath(LabelsPathFor(file.string()));
   } catch (const FileError& e) {
     loaded = false;  // the program goes on with an empty dictionary
     if (problem.empty()) problem = places.FoundDictionary().empty() ? places.MissingDictionaryMessage() : e.what();
