@@ -1,4 +1,5 @@
 // trovik-cli: the dictionary's searches and entries in a terminal, and as JSON.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -9,7 +10,9 @@
 #include "dictionary_build.h"
 #include "engine.h"
 #include "json_output.h"
+#include "label_table.h"
 #include "options.h"
+#include "speech.h"
 #include "text_output.h"
 #include "version.h"
 
@@ -20,6 +23,43 @@ namespace {
 int Fail(const std::string& message) {
   std::cerr << "trovik-cli: " << message << '\n';
   return 2;
+}
+
+// The sound system's libraries write their own complaints to standard error while they
+// look for a device; they are held back, so a failure reads as one line of ours.
+class QuietStandardError {
+ public:
+  QuietStandardError() : saved_(dup(STDERR_FILENO)) {
+    const int null = open("/dev/null", O_WRONLY);
+    if (null >= 0) {
+      dup2(null, STDERR_FILENO);
+      close(null);
+    }
+  }
+  ~QuietStandardError() {
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_;
+};
+
+// Speaks the shown headword and/or writes its sound; returns a message on failure.
+std::string Speak(const cli::Options& opts, std::string_view headword) {
+  try {
+    if (!opts.wavPath.empty()) WriteWav(opts.wavPath, Synthesize(headword));
+    if (opts.say) {
+      const QuietStandardError quiet;
+      Play(headword);
+    }
+  } catch (const FileError& e) {
+    return e.what();
+  }
+  return {};
 }
 
 // The dictionary of the data places. An installed program's first use without one
@@ -52,9 +92,9 @@ int main(int argc, char** argv) {
   }
 
   Engine engine;
-  std::string dictPath = opts.dictPath;
+  std::string dictPath;
   try {
-    if (dictPath.empty()) dictPath = DefaultDictionary();
+    dictPath = opts.dictPath.empty() ? DefaultDictionary() : opts.dictPath;
     engine.SetDictionary(Dictionary::Load(dictPath));
   } catch (const FileError& e) {
     return Fail(e.what());
@@ -63,6 +103,7 @@ int main(int argc, char** argv) {
   // when a search needs them).
   engine.SetRescue(!opts.exact);
   engine.SetRescueTables(RescueTables::Beside(dictPath));
+  engine.SetLabelsPath(LabelsPathFor(dictPath));
   if (opts.dark) engine.SetColorScheme(ColorScheme::Dark());
 
   std::vector<std::string> words;
@@ -93,8 +134,10 @@ int main(int argc, char** argv) {
   else if (opts.list)
     out = cli::FormatList(engine, false);
   else
-    out = cli::FormatResult(engine, isatty(STDOUT_FILENO) == 1);
+    out = cli::FormatResult(engine, isatty(STDOUT_FILENO) == 1, opts.labels);
   std::fwrite(out.data(), 1, out.size(), stdout);
   if (std::fflush(stdout) != 0) return Fail("cannot write the output");
+  if (found > 0 && (opts.say || !opts.wavPath.empty()))
+    if (const std::string failure = Speak(opts, engine.ShownHeadword()); !failure.empty()) return Fail(failure);
   return found > 0 ? 0 : 1;
 }

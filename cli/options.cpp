@@ -5,8 +5,8 @@
 namespace trovik::cli {
 
 const char* const kUsage =
-    "usage: trovik-cli [--dict FILE] [--ordered | --text] [--exact] [--row N] [--mark TEXT] [--dark] [--json | --list] "
-    "WORD...";
+    "usage: trovik-cli [--dict FILE] [--ordered | --text] [--exact] [--row N] [--mark TEXT] [--dark] [--labels] "
+    "[--json | --list] [--say] [--wav FILE] WORD...";
 
 namespace {
 
@@ -69,6 +69,13 @@ Options ParseOptions(const std::vector<std::string>& args) {
       flag(o.json);
     } else if (arg == "--list") {
       flag(o.list);
+    } else if (arg == "--labels") {
+      flag(o.labels);
+    } else if (arg == "--say") {
+      flag(o.say);
+    } else if (arg == "--wav") {
+      o.wavPath = value();
+      if (o.wavPath.empty()) throw UsageError{"--wav needs a file name"};
     } else {
       throw UsageError{"unknown option " + arg};
     }

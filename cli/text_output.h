@@ -13,8 +13,9 @@ namespace trovik::cli {
 std::string FormatRuns(const std::vector<StyledRun>& runs, const ColorScheme& colors, bool ansi);
 
 /// The human output: "Found: N", the headwords one per line (rescued ones marked), then
-/// the shown entry.
-std::string FormatResult(const Engine& engine, bool ansi);
+/// the shown entry; with `labels`, then "Labels:" and each label of the entry that the
+/// labels file explains, once, in the order the entry shows them: "n. - noun существительное".
+std::string FormatResult(const Engine& engine, bool ansi, bool labels = false);
 
 /// The headwords, one per line; with `marked`, a rescued headword shows what it answers:
 /// "делать ← делаю".

@@ -6,6 +6,7 @@
 #include "entry_display.h"
 #include "find_in_item.h"
 #include "keyboard.h"
+#include "markup.h"
 #include "render.h"
 #include "text_rules.h"
 #include "text_search.h"
@@ -361,11 +362,18 @@ void Engine::PaintSelectedRow() {
   ShowEntry(selectedRow_);
 }
 
-void Engine::ShowEntry(int row) {
-  if (row < 0 || static_cast<std::size_t>(row) >= ResultLines_.size()) return;
+std::optional<std::string_view> Engine::LineOfRow(int row) const {
+  if (row < 0 || static_cast<std::size_t>(row) >= ResultLines_.size()) return std::nullopt;
   const std::int32_t index = ResultLines_[static_cast<std::size_t>(row)];
-  if (index < 0 || static_cast<std::size_t>(index) >= Dictionary_.size()) return;
-  EntryRuns runs = RenderEntryLine(Dictionary_[static_cast<std::size_t>(index)], colors_, headStyle_, articleStyle_);
+  if (index < 0 || static_cast<std::size_t>(index) >= Dictionary_.size()) return std::nullopt;
+  return Dictionary_[static_cast<std::size_t>(index)];
+}
+
+void Engine::ShowEntry(int row) {
+  const std::optional<std::string_view> line = LineOfRow(row);
+  if (!line) return;
+  findTexts_.clear();
+  EntryRuns runs = RenderEntryLine(*line, colors_, headStyle_, articleStyle_);
   headRuns_ = std::move(runs.head);
   events_->PaneChanged(Pane::Head);
   articleRuns_ = std::move(runs.article);
@@ -378,9 +386,22 @@ void Engine::ShowEntry(int row) {
 }
 
 void Engine::FindInItem(std::string_view searchText) {
+  findTexts_.emplace_back(searchText);
   std::string marked = MarkOccurrences(PlainText(articleRuns_), searchText);
   articleRuns_ = RenderMarkedText(marked, articleStyle_, colors_);
   events_->PaneChanged(Pane::Article);
+}
+
+void Engine::RedrawEntry() {
+  if (!LineOfRow(LastShownRow_)) return;
+  const std::vector<std::string> finds = std::move(findTexts_);
+  ShowEntry(LastShownRow_);
+  for (const std::string& text : finds) FindInItem(text);
+}
+
+std::string_view Engine::ShownHeadword() const {
+  const std::optional<std::string_view> line = LineOfRow(LastShownRow_);
+  return line ? Headword(*line) : std::string_view{};
 }
 
 const std::vector<StyledRun>& Engine::PaneRuns(Pane pane) const {
@@ -392,5 +413,24 @@ void Engine::SetPaneStyle(Pane pane, PaneStyle style) {
 }
 
 PaneStyle Engine::GetPaneStyle(Pane pane) const { return pane == Pane::Head ? headStyle_ : articleStyle_; }
+
+void Engine::SetLabelsPath(std::string path) {
+  labelsPath_ = std::move(path);
+  labels_.reset();
+}
+
+std::string_view Engine::ExplainLabel(const StyledRun& run) const {
+  if (run.font != kTextFont) return {};
+  const std::string_view shown = Trim(run.text);  // "n.", or "pl " of a label closed by a space
+  if (shown.empty() || shown.size() > 32) return {};
+  if (!labels_) {
+    try {
+      labels_ = labelsPath_.empty() ? LabelTable() : LabelTable::Load(labelsPath_);
+    } catch (const FileError&) {
+      labels_ = LabelTable();  // no explanations; the entry shows as ever
+    }
+  }
+  return labels_->Explain(kLabelStart + std::string(shown));
+}
 
 }  // namespace trovik

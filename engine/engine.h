@@ -11,6 +11,7 @@
 #include "dictionary.h"
 #include "engine_events.h"
 #include "rescue.h"
+#include "label_table.h"
 #include "styled_run.h"
 
 namespace trovik {
@@ -118,12 +119,29 @@ class Engine {
   /// Find in item: re-renders the article pane from its plain text with every
   /// occurrence of `searchText` (the search box text, as typed) marked.
   void FindInItem(std::string_view searchText);
+  /// Renders the shown entry again from its dictionary line with the current pane styles
+  /// and colours, and repeats the Find in item marks made on it since it was shown; the
+  /// panes change only in style. Nothing shown: nothing happens.
+  void RedrawEntry();
   const std::vector<StyledRun>& PaneRuns(Pane pane) const;
+  /// The headword of the entry the panes show (its dictionary line's, as written there);
+  /// empty when they show none. Example: "cat" after showing "cat  [kat] n. ...".
+  std::string_view ShownHeadword() const;
   /// The pane's font (size grows with the view's size increment).
   void SetPaneStyle(Pane pane, PaneStyle style);
   PaneStyle GetPaneStyle(Pane pane) const;
   void SetColorScheme(const ColorScheme& colors) { colors_ = colors; }
   const ColorScheme& Colors() const { return colors_; }
+
+  // --- Labels -----------------------------------------------------------------------
+  /// Where the label explanations are ("DICT/labels.txts"); the file is read when an
+  /// explanation is first asked for. A file that cannot be read explains nothing.
+  void SetLabelsPath(std::string path);
+  /// The explanation of the label a run of a pane shows ("n." from "_n."), or empty when
+  /// the run shows no label or its label is not explained.
+  ///
+  ///     a run "n." (from "_n.") -> "noun существительное", as labels.txts has it
+  std::string_view ExplainLabel(const StyledRun& run) const;
 
   // --- State read by front ends and tests -------------------------------------------
   const std::string& QueryText() const { return QueryText_; }
@@ -141,6 +159,8 @@ class Engine {
   std::optional<std::int32_t> LineOfKey(std::string_view key) const;
   void AddRescuedRows(std::string_view typed, bool beginsHeadword);
   void RememberSearchText();
+  /// The dictionary line of a result row; none for a row without one.
+  std::optional<std::string_view> LineOfRow(int row) const;
 
   EngineEvents defaultEvents_;
   EngineEvents* events_;
@@ -163,6 +183,8 @@ class Engine {
   int selectedRow_ = 0;
   std::string hint_;
 
+  // The Find in item texts applied to the shown entry, in order, for RedrawEntry.
+  std::vector<std::string> findTexts_;
   std::vector<StyledRun> headRuns_;
   std::vector<StyledRun> articleRuns_;
   PaneStyle headStyle_ = kHeadPaneStyle;
@@ -171,6 +193,8 @@ class Engine {
 
   bool rescueOn_ = false;
   RescueTables rescueTables_;
+  std::string labelsPath_;
+  mutable std::optional<LabelTable> labels_;  // read at the first ExplainLabel
 };
 
 }  // namespace trovik

@@ -8,8 +8,9 @@ pkgs=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   zlib1g-dev nlohmann-json3-dev
   qt6-base-dev libx11-dev
+  libespeak-ng-dev espeak-ng-data
   clang libclang-rt-14-dev
-  xvfb xauth xdotool xclip x11-xkb-utils x11-utils imagemagick fonts-dejavu-core
+  xvfb xauth xdotool xclip x11-xkb-utils x11-utils imagemagick fonts-dejavu-core openbox
   hyperfine
   mueller7-dict
   hunspell-en-us hunspell-ru   # word forms for trovik-import

@@ -1,8 +1,11 @@
 // The settings file: the window's geometry and the three view options, read at the first
 // activation and written at every close; the rescue's switch in a section of its own.
+#include <QAction>
+
 #include <filesystem>
 #include <system_error>
 
+#include "desktop_settings.h"
 #include "ini_file.h"
 #include "main_settings.h"
 #include "qt_text.h"
@@ -36,6 +39,10 @@ void TTrovik2::LoadSettings() {
   DarkBg_ = read(kDarkBg, DarkBg_);
   engine_.SetRescue(ReadSetting(ini, rescue_settings::kSection, rescue_settings::kEnabled) != 0);
   settingsLoaded_ = true;
+  zoomKeys_ = ReadSetting(ini, desktop_settings::kSection, desktop_settings::kZoomKeys) != 0;
+  speaks_ = ReadSetting(ini, desktop_settings::kSection, desktop_settings::kSpeech) != 0;
+  Speak->setVisible(speaks_);
+  sepSpeak->setVisible(speaks_);
   UpdateCaption();
   ApplySizeIncrement();
 }
