@@ -9,7 +9,7 @@ pkgs=(
   qt6-base-dev libx11-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool xclip x11-xkb-utils x11-utils imagemagick fonts-dejavu-core
-  hyperfine
+  libxdamage-dev sdcv  # benchmarks: the window timer's X Damage, the terminal peer
   mueller7-dict
 )
 missing=()
