@@ -6,147 +6,195 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdint>
 #include <cstring>
-#include <algorithm>
 #include <new>
+#include <span>
+#include <vector>
+
+#include "line_index.h"
+#include "mapping_guard.h"
 
 namespace trovik {
 namespace {
 
-std::vector<std::string_view> SplitLines(std::string_view text) {
-  const char* const begin = text.data();
-  const char* const end = begin + text.size();
-  // LF and CR LF files hold exactly one line per LF (plus a last one without): counting
-  // them first spares growing, copying and page-faulting the list.
-  std::size_t lfs = 0;
-  for (const char* q = begin; q < end; ++q, ++lfs) {
-    q = static_cast<const char*>(std::memchr(q, '\n', static_cast<std::size_t>(end - q)));
-    if (!q) break;
+constexpr std::uint32_t kNoLines[1] = {0};
+
+[[noreturn]] void Fail(const std::string& path, int err) {
+  throw FileError("cannot read " + path + ": " + std::strerror(err));
+}
+
+// A whole file, mapped read-only when it is a regular file with bytes in it, otherwise
+// (a pipe, a device) read into memory.
+class FileMapping {
+ public:
+  FileMapping() = default;
+  FileMapping(const FileMapping&) = delete;
+  FileMapping& operator=(const FileMapping&) = delete;
+  ~FileMapping() {
+    guard_ = MappingGuard();  // before the pages go
+    if (mappedLength_) ::munmap(const_cast<char*>(data_), mappedLength_);
   }
-  std::vector<std::string_view> lines;
-  lines.reserve(lfs + 1);
-  const char* p = begin;
-  const char* nextLf = nullptr;  // the next LF at or after p, cached so CR-only files stay linear
-  while (p < end) {
-    if (nextLf < p) {
-      nextLf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
-      if (!nextLf) nextLf = end;
-    }
-    const char* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(nextLf - p)));
-    if (cr) {
-      lines.emplace_back(p, static_cast<std::size_t>(cr - p));
-      p = (cr + 1 < end && cr[1] == '\n') ? cr + 2 : cr + 1;
-    } else {
-      lines.emplace_back(p, static_cast<std::size_t>(nextLf - p));
-      p = nextLf + 1;
-    }
+
+  // 0, or the errno of the failure.
+  int Open(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    const int err = Take(fd);
+    ::close(fd);
+    return err;
   }
-  if (lines.capacity() > lines.size() + lines.size() / 4) lines.shrink_to_fit();
-  return lines;
+
+  std::string_view bytes() const { return {data_, size_}; }
+  bool regular() const { return regular_; }
+  const FileStamp& stamp() const { return stamp_; }
+
+ private:
+  int Take(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return errno;
+    if (S_ISDIR(st.st_mode)) return EISDIR;
+    regular_ = S_ISREG(st.st_mode);
+    if (regular_) {
+      stamp_ = {static_cast<std::uint64_t>(st.st_size), st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+      if (st.st_size == 0) return 0;
+      void* map = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+      if (map == MAP_FAILED) return errno;
+      data_ = static_cast<const char*>(map);
+      size_ = mappedLength_ = static_cast<std::size_t>(st.st_size);
+      guard_ = MappingGuard(fd, data_, size_);
+      return 0;
+    }
+    try {
+      char chunk[1 << 16];
+      for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) break;
+        read_.append(chunk, static_cast<std::size_t>(n));
+      }
+    } catch (const std::bad_alloc&) {
+      return ENOMEM;
+    }
+    data_ = read_.data();
+    size_ = read_.size();
+    return 0;
+  }
+
+  const char* data_ = "";
+  std::size_t size_ = 0;
+  std::size_t mappedLength_ = 0;
+  bool regular_ = false;
+  FileStamp stamp_;
+  std::string read_;
+  MappingGuard guard_;
+};
+
+// The content: the text before its first NUL byte.
+std::string_view Content(std::string_view text) {
+  const void* nul = std::memchr(text.data(), '\0', text.size());
+  return nul ? text.substr(0, static_cast<std::size_t>(static_cast<const char*>(nul) - text.data())) : text;
+}
+
+// The start of every line of the content, then the content's end. Files without any CR
+// (the usual case) are split by LFs alone; the others take CR LF, LF and CR as line ends.
+std::vector<std::uint32_t> SplitLines(std::string_view content) {
+  const char* const begin = content.data();
+  const char* const end = begin + content.size();
+  const auto find = [end](const char* from, char ch) {
+    const void* at = std::memchr(from, ch, static_cast<std::size_t>(end - from));
+    return at ? static_cast<const char*>(at) : end;
+  };
+  std::vector<std::uint32_t> starts;
+  starts.reserve(content.size() / 64 + 2);
+  if (!content.empty()) starts.push_back(0);
+  const bool crs = find(begin, '\r') != end;
+  const char* nextLf = nullptr;  // the next LF and CR at or after p, found once each
+  const char* nextCr = crs ? nullptr : end;
+  for (const char* p = begin; p < end;) {
+    if (nextLf < p) nextLf = find(p, '\n');
+    if (nextCr < p) nextCr = find(p, '\r');
+    const char* lineEnd = std::min(nextLf, nextCr);
+    if (lineEnd == end) break;
+    p = lineEnd + 1;
+    if (*lineEnd == '\r' && p < end && *p == '\n') ++p;
+    if (p < end) starts.push_back(static_cast<std::uint32_t>(p - begin));
+  }
+  starts.push_back(static_cast<std::uint32_t>(content.size()));
+  if (starts.capacity() > starts.size() + starts.size() / 4) starts.shrink_to_fit();
+  return starts;
 }
 
 }  // namespace
 
-void detail::FreeText::operator()(char* text) const {
-  if (mappedLength)
-    ::munmap(text, mappedLength);
-  else
-    delete[] text;
-}
+struct Dictionary::Storage {
+  FileMapping text;
+  std::string bytes;  // the text, when it came from memory
+  FileMapping index;
+  std::vector<std::uint32_t> split;  // the line starts, when the text was split here
+  std::span<const std::uint32_t> starts;
 
-// A large text goes into memory of its own, aligned for huge pages: reading and scanning
-// a dictionary of megabytes in small pages costs thousands of page faults and TLB misses,
-// which on some machines take longer than everything else a lookup does.
-Dictionary::Text Dictionary::AllocateText(std::size_t size) {
-  constexpr std::size_t kHuge = std::size_t{2} << 20;
-  if (size >= kHuge) {
-    const std::size_t length = (size + kHuge - 1) / kHuge * kHuge;
-    void* raw = ::mmap(nullptr, length + kHuge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (raw != MAP_FAILED) {
-      const auto start = reinterpret_cast<std::uintptr_t>(raw);
-      const std::uintptr_t aligned = (start + kHuge - 1) / kHuge * kHuge;
-      if (aligned > start) ::munmap(raw, aligned - start);
-      if (const std::uintptr_t tail = start + length + kHuge - (aligned + length))
-        ::munmap(reinterpret_cast<void*>(aligned + length), tail);
-      ::madvise(reinterpret_cast<void*>(aligned), length, MADV_HUGEPAGE);  // a hint; may be refused
-      return Text(reinterpret_cast<char*>(aligned), detail::FreeText{length});
-    }
+  std::string_view Text() const { return text.bytes().empty() ? std::string_view(bytes) : text.bytes(); }
+
+  // Takes the line starts from the index at `indexPath` if it was made from this file.
+  bool UseIndex(const std::string& indexPath) {
+    if (!text.regular() || index.Open(indexPath) != 0) return false;
+    starts = DecodeLineIndex(index.bytes(), text.stamp());
+    return !starts.empty();
   }
-  return Text(new char[size]);
-}
 
-Dictionary::Text Dictionary::ReadWholeFile(const std::string& path, std::size_t& size) {
-  const auto fail = [&](int err) {
-    return FileError("cannot read " + path + ": " + std::strerror(err));
-  };
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw fail(errno);
-  struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{fd};
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) throw fail(errno);
-  if (S_ISDIR(st.st_mode)) throw fail(EISDIR);
-  // A regular file is read straight into a buffer of its size; anything else (or a file
-  // that grows meanwhile) in growing chunks until the end.
-  Text data;
-  size = 0;
-  std::size_t capacity = S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
-  try {
-    data = AllocateText(capacity);
-    for (;;) {
-      // Once the buffer is full, read into a small probe first: a file of the size fstat
-      // gave then ends without a second, larger buffer.
-      char probe[1 << 12];
-      char* into = data.get() + size;
-      std::size_t room = capacity - size;
-      if (room == 0) into = probe, room = sizeof probe;
-      const ssize_t n = ::read(fd, into, room);
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        throw fail(errno);
-      }
-      if (n == 0) break;
-      if (into == probe) {
-        const std::size_t grown = capacity + std::max<std::size_t>(capacity / 2, 1 << 16);
-        Text larger = AllocateText(grown);
-        std::memcpy(larger.get(), data.get(), size);
-        std::memcpy(larger.get() + size, probe, static_cast<std::size_t>(n));
-        data = std::move(larger);
-        capacity = grown;
-      }
-      size += static_cast<std::size_t>(n);
+  // Splits the text; the starts are 32-bit, so the content must stay below 4 GiB.
+  // Returns 0 or the errno that says why not.
+  int Split() {
+    const std::string_view content = Content(Text());
+    if (content.size() > UINT32_MAX) return EFBIG;
+    try {
+      split = SplitLines(content);
+    } catch (const std::bad_alloc&) {
+      return ENOMEM;
     }
-  } catch (const std::bad_alloc&) {
-    throw fail(ENOMEM);
+    starts = split;
+    return 0;
   }
-  return data;
-}
+};
 
-Dictionary::Dictionary() = default;
+Dictionary::Dictionary() : text_(""), starts_(kNoLines) {}
+Dictionary::~Dictionary() = default;
+Dictionary::Dictionary(Dictionary&&) noexcept = default;
+Dictionary& Dictionary::operator=(Dictionary&&) noexcept = default;
 
-Dictionary::Dictionary(Text text, std::size_t size) : text_(std::move(text)) {
-  if (const void* nul = std::memchr(text_.get(), '\0', size))
-    size = static_cast<std::size_t>(static_cast<const char*>(nul) - text_.get());
-  lines_ = SplitLines(std::string_view(text_.get(), size));
+Dictionary::Dictionary(std::unique_ptr<Storage> storage) : Dictionary() {
+  storage_ = std::move(storage);
+  text_ = storage_->Text().data();
+  if (storage_->starts.size() > 1) {
+    starts_ = storage_->starts.data();
+    count_ = storage_->starts.size() - 1;
+    contentSize_ = storage_->starts.back();
+  }
 }
 
 Dictionary Dictionary::FromBytes(std::string_view bytes) {
-  Text text = AllocateText(bytes.size());
-  if (!bytes.empty()) std::memcpy(text.get(), bytes.data(), bytes.size());
-  return Dictionary(std::move(text), bytes.size());
+  auto storage = std::make_unique<Storage>();
+  storage->bytes = std::string(bytes);
+  if (const int err = storage->Split()) Fail("a text in memory", err);
+  return Dictionary(std::move(storage));
 }
 
 Dictionary Dictionary::Load(const std::string& path) {
-  std::size_t size = 0;
-  Text text = ReadWholeFile(path, size);
-  try {
-    return Dictionary(std::move(text), size);
-  } catch (const std::bad_alloc&) {
-    throw FileError("cannot read " + path + ": " + std::strerror(ENOMEM));
-  }
+  auto storage = std::make_unique<Storage>();
+  if (const int err = storage->text.Open(path)) Fail(path, err);
+  // With an index made from this file, no byte of the text is read before a search needs it.
+  if (!storage->UseIndex(LineIndexPath(path)))
+    if (const int err = storage->Split()) Fail(path, err);
+  return Dictionary(std::move(storage));
+}
+
+std::string Dictionary::MakeLineIndex(const std::string& path) {
+  Storage storage;
+  if (const int err = storage.text.Open(path)) Fail(path, err);
+  if (!storage.text.regular()) Fail(path, EINVAL);
+  if (const int err = storage.Split()) Fail(path, err);
+  return EncodeLineIndex(storage.text.stamp(), storage.starts);
 }
 
 }  // namespace trovik

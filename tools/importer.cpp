@@ -12,8 +12,10 @@
 #include <filesystem>
 #include <sstream>
 
+#include "dictionary.h"
 #include "entry_rebuild.h"
 #include "file_error.h"
+#include "line_index.h"
 #include "output_check.h"
 #include "reverse_index.h"
 #include "text_rules.h"
@@ -166,6 +168,7 @@ ImportReport ImportDictd(const std::string& base, const std::string& output) {
   ImportResult result = BuildDictionary(ReadDictd(base));
   WriteFileAtomically(LabelsPathFor(output), Joined(result.labelLines));
   WriteFileAtomically(output, Joined(result.lines));
+  WriteFileAtomically(LineIndexPath(output), Dictionary::MakeLineIndex(output));
   result.report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return result.report;
 }
@@ -185,7 +188,7 @@ std::string FormatReport(const ImportReport& r, const std::string& output) {
       << r.yoLines << " of them \"е\" spellings) = " << r.englishLines + r.russianLines << " lines, " << r.bytes
       << " bytes in ";
   out.precision(2);
-  out << std::fixed << r.seconds << " s\n";
+  out << std::fixed << r.seconds << " s, and its line index " << LineIndexPath(output) << "\n";
   return out.str();
 }
 

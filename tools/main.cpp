@@ -1,17 +1,31 @@
 // trovik-import BASE OUTPUT: builds the dictionary file from a dictd dictionary.
+// trovik-import --index FILE: writes the line index of a dictionary file made elsewhere.
+#include <cstring>
 #include <iostream>
 
+#include "dictionary.h"
 #include "file_error.h"
 #include "importer.h"
+#include "line_index.h"
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
+  const bool indexOnly = argc == 3 && std::strcmp(argv[1], "--index") == 0;
+  if (argc != 3 || (!indexOnly && argv[1][0] == '-')) {
     std::cerr << "usage: trovik-import BASE OUTPUT\n"
+                 "       trovik-import --index FILE\n"
                  "  BASE   a dictd dictionary without its extensions, e.g. /usr/share/dictd/mueller7\n"
-                 "  OUTPUT the dictionary file to write, e.g. DICT/dict1.txts\n";
+                 "  OUTPUT the dictionary file to write, e.g. DICT/dict1.txts (with its line index\n"
+                 "         DICT/dict1.txts.lines)\n"
+                 "  FILE   a dictionary file made otherwise: writes only its line index\n";
     return 2;
   }
   try {
+    if (indexOnly) {
+      const std::string path = argv[2];
+      trovik::WriteFileAtomically(trovik::LineIndexPath(path), trovik::Dictionary::MakeLineIndex(path));
+      std::cout << "wrote " << trovik::LineIndexPath(path) << "\n";
+      return 0;
+    }
     const trovik::ImportReport report = trovik::ImportDictd(argv[1], argv[2]);
     std::cout << trovik::FormatReport(report, argv[2]);
     return 0;
