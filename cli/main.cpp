@@ -2,7 +2,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <iostream>
 
 #include "cp1251.h"
 #include "dictionary_path.h"
@@ -17,7 +16,7 @@ using namespace trovik;
 namespace {
 
 int Fail(const std::string& message) {
-  std::cerr << "trovik-cli: " << message << '\n';
+  std::fprintf(stderr, "trovik-cli: %s\n", message.c_str());
   return 2;
 }
 
