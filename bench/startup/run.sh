@@ -17,10 +17,14 @@ xvfb_pid=''
 trap '[[ -n $xvfb_pid ]] && kill $xvfb_pid; rm -rf "$work"' EXIT
 
 cc -O2 -o "$work/x11_launch_timer" "$here/x11_launch_timer.c" -lX11 -lXdamage
-# A portable copy: the program with its data folder, and no settings file.
+# A portable copy: the program with its data folder and the settings of a user who has
+# closed it before at its designed size (a first start also grows the window at the
+# first search). The timer ends it with SIGKILL, so the settings stay as they are.
 mkdir -p "$work/trovik"
 cp "$build/trovik" "$work/trovik/"
 ln -s "$build/DICT" "$work/trovik/DICT"
+printf '[MAIN]\nLeft=521\nTop=126\nWidth=422\nHeight=307\nPanelHeight=50\nPanelWidth=208\nSizeInc=0\nClipBrd=0\nDarkBg=0\n' \
+  >"$work/trovik/trovik.ini"
 
 Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 3>"$work/display" 2>/dev/null &
 xvfb_pid=$!
