@@ -19,6 +19,15 @@ struct Header {
 };
 static_assert(sizeof(Header) == 48 && sizeof(Header) % alignof(std::uint32_t) == 0);
 
+// The file's time of last change is the one the index noted, or that time as a copy
+// keeps it (cmake's install to the microsecond, tar and Debian packages to the second).
+bool SameTime(const Header& noted, const FileStamp& file) {
+  if (noted.modifiedSeconds != file.modifiedSeconds) return false;
+  const std::int64_t ns = noted.modifiedNanoseconds;
+  return file.modifiedNanoseconds == ns || file.modifiedNanoseconds == ns - ns % 1000 ||
+         file.modifiedNanoseconds == 0;
+}
+
 }  // namespace
 
 std::string LineIndexPath(const std::string& textPath) { return textPath + ".lines"; }
@@ -42,7 +51,7 @@ std::span<const std::uint32_t> DecodeLineIndex(std::string_view bytes, const Fil
   if (bytes.size() < sizeof header) return {};
   std::memcpy(&header, bytes.data(), sizeof header);
   if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.version != kVersion ||
-      FileStamp{header.size, header.modifiedSeconds, header.modifiedNanoseconds} != stamp)
+      header.size != stamp.size || !SameTime(header, stamp))
     return {};
   const std::size_t entries = (bytes.size() - sizeof header) / sizeof(std::uint32_t);
   if (header.lineCount >= entries || entries - 1 != header.lineCount ||

@@ -3,7 +3,8 @@
 // lines starts. trovik-import writes it once; a lookup then maps the file and the index
 // and reads only the lines its search touches, instead of splitting megabytes into lines
 // first. An index counts only for the very file it was made from (same size, same time
-// of last change); for any other the file is split as before.
+// of last change, also as a copy that keeps times to the microsecond or the second has
+// it); for any other the file is split as before.
 
 #include <cstdint>
 #include <span>
@@ -17,7 +18,6 @@ struct FileStamp {
   std::uint64_t size = 0;
   std::int64_t modifiedSeconds = 0;
   std::int64_t modifiedNanoseconds = 0;
-  bool operator==(const FileStamp&) const = default;
 };
 
 /// "DICT/dict1.txts" -> "DICT/dict1.txts.lines".

@@ -122,21 +122,30 @@ TEST_F(DictionaryFile, AnIndexCountsOnlyForTheFileItWasMadeFrom) {
   WriteIndex(EncodeLineIndex(Stamp(), nonsense));
   EXPECT_EQ(Lines(Dictionary::Load(path)), (V{"ant  a\nbee  b", "", "  a\nbe", "e  b"}));
 
-  // Another file's, a damaged one, or the same file changed since: the file is split.
-  const FileStamp stamp = Stamp();
-  const std::string index = EncodeLineIndex(stamp, elsewhere);
-  for (const std::string& other : {EncodeLineIndex({stamp.size + 1, stamp.modifiedSeconds, stamp.modifiedNanoseconds}, elsewhere),
-                                   EncodeLineIndex({stamp.size, stamp.modifiedSeconds + 1, stamp.modifiedNanoseconds}, elsewhere),
-                                   index.substr(0, index.size() - 1), index.substr(0, 20), "TROVIKLX" + index.substr(8),
-                                   std::string()}) {
+  // Damaged, or made from another file: the file is split.
+  const std::string index = EncodeLineIndex(Stamp(), elsewhere);
+  for (const std::string& other : {index.substr(0, index.size() - 1), index.substr(0, 20),
+                                   "TROVIKLX" + index.substr(8), std::string(),
+                                   EncodeLineIndex({16, Stamp().modifiedSeconds, Stamp().modifiedNanoseconds}, elsewhere)}) {
     WriteIndex(other);
     EXPECT_EQ(Lines(Dictionary::Load(path)), (V{"ant  a", "bee  b"}));
   }
-  WriteIndex(index);
-  Write("cat  c\ndog  d\n");  // as long as before
-  const struct timespec later[2] = {{0, UTIME_OMIT}, {stamp.modifiedSeconds + 1, stamp.modifiedNanoseconds}};
-  ::utimensat(AT_FDCWD, path.c_str(), later, 0);  // a time that surely differs
-  EXPECT_EQ(Lines(Dictionary::Load(path)), (V{"cat  c", "dog  d"}));
+
+  // The file's time of last change: the one noted, or that time as a copy keeps it (to
+  // the microsecond, to the second), and no other.
+  WriteIndex(EncodeLineIndex({14, 1'700'000'000, 123'456'789}, elsewhere));
+  const struct {
+    std::int64_t seconds, nanoseconds;
+    bool counts;
+  } times[] = {{1'700'000'000, 123'456'789, true},  {1'700'000'000, 123'456'000, true},
+               {1'700'000'000, 0, true},            {1'700'000'000, 123'457'000, false},
+               {1'700'000'001, 123'456'789, false}, {1'699'999'999, 0, false}};
+  for (const auto& t : times) {
+    SCOPED_TRACE(std::to_string(t.seconds) + "." + std::to_string(t.nanoseconds));
+    const struct timespec at[2] = {{0, UTIME_OMIT}, {t.seconds, t.nanoseconds}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), at, 0), 0);
+    EXPECT_EQ(Dictionary::Load(path)[0], t.counts ? "ant " : "ant  a");
+  }
 }
 
 // Readers that ran before a writer keep what they read: a dictionary does not change
