@@ -50,14 +50,20 @@ void KeepPrivately(const Slot& s) {
 
 void OnLeaseBreak(int sig, siginfo_t* info, void* context) {
   const ErrnoKeeper keeper;
+  // Signals of one kind do not queue: one may stand for the breaks of several leases, so
+  // every lease that is being broken (F_GETLEASE then names the type it goes to) is seen to.
+  bool ours = false;
   for (Slot& s : slots) {
-    if (s.state.load(std::memory_order_acquire) != Slot::kActive || s.leaseFd.load() != info->si_fd) continue;
+    const int fd = s.state.load(std::memory_order_acquire) == Slot::kActive ? s.leaseFd.load() : -1;
+    if (fd < 0 || (fd != info->si_fd && ::fcntl(fd, F_GETLEASE) != F_UNLCK)) continue;
+    if (s.leaseFd.exchange(-1) != fd) continue;  // given up meanwhile
     KeepPrivately(s);
-    ::fcntl(info->si_fd, F_SETLEASE, F_UNLCK);  // the writer goes on
-    return;
+    ::close(fd);  // gives the lease up: the writer goes on
+    ours = true;
   }
-  // Not a lease of ours (or one given up a moment ago): this program uses SIGIO for
-  // nothing else, so only a handler that was there before us hears of it.
+  // This program uses SIGIO for nothing else; a handler that was there before us hears of
+  // what is not ours.
+  if (ours) return;
   if ((previousIo.sa_flags & SA_SIGINFO) && previousIo.sa_sigaction)
     previousIo.sa_sigaction(sig, info, context);
   else if (!(previousIo.sa_flags & SA_SIGINFO) && previousIo.sa_handler != SIG_DFL &&
@@ -144,7 +150,5 @@ MappingGuard& MappingGuard::operator=(MappingGuard&& other) noexcept {
   }
   return *this;
 }
-
-bool MappingGuard::Leased() const { return slot_ >= 0 && slots[slot_].leaseFd.load() >= 0; }
 
 }  // namespace trovik

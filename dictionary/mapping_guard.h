@@ -32,9 +32,6 @@ class MappingGuard {
   MappingGuard(const MappingGuard&) = delete;
   MappingGuard& operator=(const MappingGuard&) = delete;
 
-  /// Whether a writer is made to wait for the copy (otherwise only SIGBUS is caught).
-  bool Leased() const;
-
  private:
   void Release();
 

@@ -160,9 +160,11 @@ TEST_F(DictionaryFile, KeepsItsLinesWhenTheFileIsRewrittenInPlace) {
     if (!leases) GTEST_SKIP() << "this file system takes no leases";
   }
   const Dictionary d = Dictionary::Load(path);
+  const Dictionary another = Dictionary::Load(path);
   // As a shell's "> FILE" does: truncate, then write something else in the same place.
   ASSERT_EQ(std::system(("printf 'zebra  z' > '" + path + "'").c_str()), 0);
   EXPECT_EQ(Lines(d), (V{"ant  a", "bee  b", "cat  c"}));
+  EXPECT_EQ(Lines(another), Lines(d));
   EXPECT_EQ(Lines(Dictionary::Load(path)), V{"zebra  z"});
 }
 
