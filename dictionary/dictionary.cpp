@@ -9,6 +9,7 @@
 #include <cstring>
 #include <new>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "line_index.h"
@@ -160,8 +161,17 @@ struct Dictionary::Storage {
 
 Dictionary::Dictionary() : text_(""), starts_(kNoLines) {}
 Dictionary::~Dictionary() = default;
-Dictionary::Dictionary(Dictionary&&) noexcept = default;
-Dictionary& Dictionary::operator=(Dictionary&&) noexcept = default;
+Dictionary::Dictionary(Dictionary&& other) noexcept : Dictionary() { *this = std::move(other); }
+
+// The one moved from is left empty, not pointing into the storage it gave away.
+Dictionary& Dictionary::operator=(Dictionary&& other) noexcept {
+  storage_ = std::move(other.storage_);
+  text_ = std::exchange(other.text_, "");
+  starts_ = std::exchange(other.starts_, kNoLines);
+  count_ = std::exchange(other.count_, 0);
+  contentSize_ = std::exchange(other.contentSize_, 0);
+  return *this;
+}
 
 Dictionary::Dictionary(std::unique_ptr<Storage> storage) : Dictionary() {
   storage_ = std::move(storage);

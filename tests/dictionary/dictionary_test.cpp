@@ -49,6 +49,7 @@ TEST(Dictionary, SurvivesAMove) {
   Dictionary a = Dictionary::FromBytes("ab\ncd");  // short enough for small-string storage
   Dictionary b = std::move(a);
   EXPECT_EQ(b[1], "cd");
+  EXPECT_EQ(a.size(), 0u);  // NOLINT(bugprone-use-after-move): left empty on purpose
 }
 
 class DictionaryFile : public ::testing::Test {
