@@ -11,6 +11,7 @@
 #include "engine.h"
 #include "generated_dictionary.h"
 #include "line_index.h"
+#include "text_rules.h"
 
 namespace trovik::bench {
 namespace {

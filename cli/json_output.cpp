@@ -2,43 +2,15 @@
 
 #include <cstdio>
 
+#include <nlohmann/json.hpp>
+
 #include "cp1251.h"
 
 namespace trovik::cli {
 namespace {
 
-class JsonWriter {
- public:
-  std::string& out;
-
-  // A Windows-1251 text as a JSON string.
-  void String(std::string_view cp1251) {
-    out += '"';
-    for (char c : Cp1251ToUtf8(cp1251)) {
-      const auto u = static_cast<unsigned char>(c);
-      if (c == '"' || c == '\\') {
-        out += '\\';
-        out += c;
-      } else if (c == '\n') {
-        out += "\\n";
-      } else if (u < 0x20) {
-        char buf[8];
-        std::snprintf(buf, sizeof buf, "\\u%04x", u);
-        out += buf;
-      } else {
-        out += c;
-      }
-    }
-    out += '"';
-  }
-  void Key(const char* name) {
-    out += '"';
-    out += name;
-    out += "\":";
-  }
-  void Bool(bool b) { out += b ? "true" : "false"; }
-  void Int(long long v) { out += std::to_string(v); }
-};
+// Fields keep the order they are added in, so the output reads as documented.
+using Json = nlohmann::ordered_json;
 
 std::string ColorText(Color c) {
   if (c == kWindowText) return "windowtext";
@@ -47,60 +19,46 @@ std::string ColorText(Color c) {
   return buf;
 }
 
-void Runs(JsonWriter& w, const std::vector<StyledRun>& runs, int designedSize) {
-  w.out += '[';
-  for (std::size_t i = 0; i < runs.size(); ++i) {
-    const StyledRun& r = runs[i];
-    if (i) w.out += ',';
-    w.out += '{';
-    w.Key("text"), w.String(r.text), w.out += ',';
-    w.Key("font"), w.String(r.font), w.out += ',';
-    w.Key("charset"), w.Int(r.charset), w.out += ',';
-    w.Key("color"), w.String(ColorText(r.color)), w.out += ',';
-    w.Key("bold"), w.Bool(r.bold), w.out += ',';
-    w.Key("italic"), w.Bool(r.italic), w.out += ',';
-    w.Key("size"), w.Int(designedSize);
-    w.out += '}';
-  }
-  w.out += ']';
+Json RunJson(const StyledRun& run, int designedSize) {
+  return {{"text", Cp1251ToUtf8(run.text)},
+          {"font", std::string(run.font)},
+          {"charset", run.charset},
+          {"color", ColorText(run.color)},
+          {"bold", run.bold},
+          {"italic", run.italic},
+          {"size", designedSize}};
+}
+
+Json RunsJson(const std::vector<StyledRun>& runs, const PaneStyle& pane) {
+  Json out = Json::array();
+  for (const StyledRun& run : runs) out.push_back(RunJson(run, pane.fontSize));
+  return out;
+}
+
+Json RowJson(const Engine& e, std::size_t row) {
+  return {{"headword", Cp1251ToUtf8(e.RowText(static_cast<int>(row)))}, {"line", e.ResultLines()[row]}};
 }
 
 }  // namespace
 
 std::string ToJson(const Engine& e, int shownRow) {
-  std::string out;
-  JsonWriter w{out};
-  out += '{';
-  w.Key("query"), w.String(e.SearchText()), out += ',';
-  w.Key("key"), w.String(e.LastQuery()), out += ',';
-  w.Key("mode"), w.Int(e.LastQueryMode()), out += ',';
-  w.Key("hint"), w.String(e.Hint()), out += ',';
-  w.Key("history"), out += '[';
-  for (std::size_t i = 0; i < e.History().size(); ++i) {
-    if (i) out += ',';
-    w.String(e.History()[i]);
-  }
-  out += "],";
-  w.Key("rows"), out += '[';
-  const auto& lines = e.ResultLines();
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (i) out += ',';
-    out += '{';
-    w.Key("headword"), w.String(e.RowText(static_cast<int>(i))), out += ',';
-    w.Key("line"), w.Int(lines[i]);
-    out += '}';
-  }
-  out += "],";
-  w.Key("row");
-  if (shownRow < 0)
-    out += "null";
-  else
-    w.Int(shownRow);
-  out += ',';
-  w.Key("head"), Runs(w, e.PaneRuns(Pane::Head), 12), out += ',';
-  w.Key("article"), Runs(w, e.PaneRuns(Pane::Article), 9);
-  out += "}\n";
-  return out;
+  Json history = Json::array();
+  for (const std::string& item : e.History()) history.push_back(Cp1251ToUtf8(item));
+  Json rows = Json::array();
+  for (std::size_t i = 0; i < e.ResultLines().size(); ++i) rows.push_back(RowJson(e, i));
+
+  Json out;
+  out["query"] = Cp1251ToUtf8(e.SearchText());
+  out["key"] = Cp1251ToUtf8(e.LastQuery());
+  out["mode"] = static_cast<int>(e.LastQueryMode());
+  out["hint"] = Cp1251ToUtf8(e.Hint());
+  out["history"] = std::move(history);
+  out["rows"] = std::move(rows);
+  out["row"] = shownRow < 0 ? Json(nullptr) : Json(shownRow);
+  out["head"] = RunsJson(e.PaneRuns(Pane::Head), kHeadPaneStyle);
+  out["article"] = RunsJson(e.PaneRuns(Pane::Article), kArticlePaneStyle);
+  // Every text is valid UTF-8 (decoded from Windows-1251); replace rather than throw all the same.
+  return out.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
 }  // namespace trovik::cli

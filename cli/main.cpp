@@ -9,7 +9,6 @@
 #include "json_output.h"
 #include "options.h"
 #include "text_output.h"
-#include "text_rules.h"
 
 using namespace trovik;
 
@@ -38,10 +37,9 @@ int main(int argc, char** argv) {
   }
   if (opts.dark) engine.SetColorScheme(ColorScheme::Dark());
 
-  // The search box text, built from the words as the desktop program builds it.
-  std::string text;
-  for (const std::string& word : opts.words) text = std::string(Trim(text + " " + Utf8ToCp1251(word)));
-  engine.SetSearchText(text);
+  std::vector<std::string> words;
+  for (const std::string& word : opts.words) words.push_back(Utf8ToCp1251(word));
+  engine.SetSearchText(SearchTextFromWords(words));
   if (opts.ordered)
     engine.OrderedCharsSearch();
   else

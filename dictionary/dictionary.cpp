@@ -1,19 +1,15 @@
 #include "dictionary.h"
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
 
 #include "line_index.h"
-#include "mapping_guard.h"
+#include "whole_file.h"
 
 namespace trovik {
 namespace {
@@ -23,73 +19,6 @@ constexpr std::uint32_t kNoLines[1] = {0};
 [[noreturn]] void Fail(const std::string& path, int err) {
   throw FileError("cannot read " + path + ": " + std::strerror(err));
 }
-
-// A whole file, mapped read-only when it is a regular file with bytes in it, otherwise
-// (a pipe, a device) read into memory.
-class FileMapping {
- public:
-  FileMapping() = default;
-  FileMapping(const FileMapping&) = delete;
-  FileMapping& operator=(const FileMapping&) = delete;
-  ~FileMapping() {
-    guard_ = MappingGuard();  // before the pages go
-    if (mappedLength_) ::munmap(const_cast<char*>(data_), mappedLength_);
-  }
-
-  // 0, or the errno of the failure.
-  int Open(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno;
-    const int err = Take(fd);
-    ::close(fd);
-    return err;
-  }
-
-  std::string_view bytes() const { return {data_, size_}; }
-  bool regular() const { return regular_; }
-  const FileStamp& stamp() const { return stamp_; }
-
- private:
-  int Take(int fd) {
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) return errno;
-    if (S_ISDIR(st.st_mode)) return EISDIR;
-    regular_ = S_ISREG(st.st_mode);
-    if (regular_) {
-      stamp_ = {static_cast<std::uint64_t>(st.st_size), st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
-      if (st.st_size == 0) return 0;
-      void* map = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-      if (map == MAP_FAILED) return errno;
-      data_ = static_cast<const char*>(map);
-      size_ = mappedLength_ = static_cast<std::size_t>(st.st_size);
-      guard_ = MappingGuard(fd, data_, size_);
-      return 0;
-    }
-    try {
-      char chunk[1 << 16];
-      for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return errno;
-        if (n == 0) break;
-        read_.append(chunk, static_cast<std::size_t>(n));
-      }
-    } catch (const std::bad_alloc&) {
-      return ENOMEM;
-    }
-    data_ = read_.data();
-    size_ = read_.size();
-    return 0;
-  }
-
-  const char* data_ = "";
-  std::size_t size_ = 0;
-  std::size_t mappedLength_ = 0;
-  bool regular_ = false;
-  FileStamp stamp_;
-  std::string read_;
-  MappingGuard guard_;
-};
 
 // The content: the text before its first NUL byte.
 std::string_view Content(std::string_view text) {
@@ -129,18 +58,23 @@ std::vector<std::uint32_t> SplitLines(std::string_view content) {
 }  // namespace
 
 struct Dictionary::Storage {
-  FileMapping text;
+  std::optional<MappedFile> text;
   std::string bytes;  // the text, when it came from memory
-  FileMapping index;
+  std::optional<MappedFile> index;
   std::vector<std::uint32_t> split;  // the line starts, when the text was split here
   std::span<const std::uint32_t> starts;
 
-  std::string_view Text() const { return text.bytes().empty() ? std::string_view(bytes) : text.bytes(); }
+  std::string_view Text() const { return text ? text->bytes() : std::string_view(bytes); }
 
   // Takes the line starts from the index at `indexPath` if it was made from this file.
   bool UseIndex(const std::string& indexPath) {
-    if (!text.regular() || index.Open(indexPath) != 0) return false;
-    starts = DecodeLineIndex(index.bytes(), text.stamp());
+    if (!text->stamp()) return false;  // a pipe or a device: nothing to tell versions apart
+    try {
+      index.emplace(indexPath);
+    } catch (const FileError&) {
+      return false;  // none, or not readable: the file is split
+    }
+    starts = DecodeLineIndex(index->bytes(), *text->stamp());
     return !starts.empty();
   }
 
@@ -192,7 +126,7 @@ Dictionary Dictionary::FromBytes(std::string_view bytes) {
 
 Dictionary Dictionary::Load(const std::string& path) {
   auto storage = std::make_unique<Storage>();
-  if (const int err = storage->text.Open(path)) Fail(path, err);
+  storage->text.emplace(path);
   // With an index made from this file, no byte of the text is read before a search needs it.
   if (!storage->UseIndex(LineIndexPath(path)))
     if (const int err = storage->Split()) Fail(path, err);
@@ -201,10 +135,10 @@ Dictionary Dictionary::Load(const std::string& path) {
 
 std::string Dictionary::MakeLineIndex(const std::string& path) {
   Storage storage;
-  if (const int err = storage.text.Open(path)) Fail(path, err);
-  if (!storage.text.regular()) Fail(path, EINVAL);
+  storage.text.emplace(path);
+  if (!storage.text->stamp()) Fail(path, EINVAL);
   if (const int err = storage.Split()) Fail(path, err);
-  return EncodeLineIndex(storage.text.stamp(), storage.starts);
+  return EncodeLineIndex(*storage.text->stamp(), storage.starts);
 }
 
 }  // namespace trovik

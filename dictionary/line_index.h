@@ -11,14 +11,9 @@
 #include <string>
 #include <string_view>
 
-namespace trovik {
+#include "whole_file.h"
 
-/// What an index remembers of the file it was made from.
-struct FileStamp {
-  std::uint64_t size = 0;
-  std::int64_t modifiedSeconds = 0;
-  std::int64_t modifiedNanoseconds = 0;
-};
+namespace trovik {
 
 /// "DICT/dict1.txts" -> "DICT/dict1.txts.lines".
 std::string LineIndexPath(const std::string& textPath);

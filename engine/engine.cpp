@@ -3,18 +3,15 @@
 #include <algorithm>
 
 #include "cp1251.h"
-#include "entry_split.h"
+#include "entry_display.h"
 #include "find_in_item.h"
 #include "keyboard.h"
-#include "premark.h"
 #include "render.h"
 #include "text_rules.h"
 
 namespace trovik {
 namespace {
 
-constexpr int kPrefixMode = 1;
-constexpr int kOrderedMode = 2;
 constexpr int kShorteningRetries = 8;
 constexpr std::size_t kBlinkEvery = 10000;
 
@@ -64,6 +61,12 @@ bool HoldsInOrder(std::string_view head, std::string_view key) {
 }
 
 }  // namespace
+
+std::string SearchTextFromWords(const std::vector<std::string>& words) {
+  std::string text;
+  for (const std::string& word : words) text = std::string(Trim(text + " " + word));
+  return text;
+}
 
 Engine::Engine(EngineEvents* events) : events_(events ? events : &defaultEvents_) {}
 
@@ -133,7 +136,7 @@ void Engine::ShowFoundHint() {
 
 // --- Searches ---------------------------------------------------------------------------
 
-bool Engine::PrepareQuery(int mode, std::string& key) {
+bool Engine::PrepareQuery(QueryMode mode, std::string& key) {
   key = NormalizeKey(Trim(EditSeekText_));
   if ((key == LastQuery_ && mode == LastQueryMode_) || key.empty()) return false;
   LastQueryMode_ = mode;
@@ -151,7 +154,7 @@ bool Engine::PrepareQuery(int mode, std::string& key) {
 
 void Engine::PrefixLookup(bool ForceHistory) {
   std::string key;
-  if (!PrepareQuery(kPrefixMode, key)) return;
+  if (!PrepareQuery(QueryMode::Prefix, key)) return;
 
   // Binary search, positions from 1; the final hi bounds the walk below.
   std::int64_t lo = 1, hi = static_cast<std::int64_t>(Dictionary_.size()), found = 0;
@@ -228,7 +231,7 @@ void Engine::RunSearch() {
 
 void Engine::OrderedCharsSearch() {
   std::string key;
-  if (!PrepareQuery(kOrderedMode, key)) {
+  if (!PrepareQuery(QueryMode::Ordered, key)) {
     events_->RestoreWindowSize();
     return;
   }
@@ -261,23 +264,16 @@ void Engine::ShowEntry(int row) {
   if (row < 0 || static_cast<std::size_t>(row) >= ResultLines_.size()) return;
   const std::int32_t index = ResultLines_[static_cast<std::size_t>(row)];
   if (index < 0 || static_cast<std::size_t>(index) >= Dictionary_.size()) return;
-  const EntryParts parts = SplitEntryLine(Dictionary_[static_cast<std::size_t>(index)]);
-
-  WorkText_ = parts.head;
-  PreMarkArticle(WorkText_);
-  WorkText_ = ReplaceAll(WorkText_, "  ", " ");
-  HeadRuns_ = RenderMarkedText(WorkText_, HeadStyle_, Colors_);
+  EntryRuns runs = RenderEntryLine(Dictionary_[static_cast<std::size_t>(index)], Colors_, HeadStyle_, ArticleStyle_);
+  HeadRuns_ = std::move(runs.head);
   events_->PaneChanged(Pane::Head);
-
-  WorkText_ = Trim(parts.article);
-  PreMarkArticle(WorkText_);
-  ArticleRuns_ = RenderMarkedText(WorkText_, ArticleStyle_, Colors_);
+  ArticleRuns_ = std::move(runs.article);
   events_->PaneChanged(Pane::Article);
 }
 
 void Engine::FindInItem(std::string_view searchText) {
-  WorkText_ = MarkOccurrences(PlainText(ArticleRuns_), searchText);
-  ArticleRuns_ = RenderMarkedText(WorkText_, ArticleStyle_, Colors_);
+  std::string marked = MarkOccurrences(PlainText(ArticleRuns_), searchText);
+  ArticleRuns_ = RenderMarkedText(marked, ArticleStyle_, Colors_);
   events_->PaneChanged(Pane::Article);
 }
 

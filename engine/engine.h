@@ -13,6 +13,15 @@
 
 namespace trovik {
 
+/// The search box text that words given on a command line make: for each word in turn,
+/// text = Trim(text + " " + word). Words are Windows-1251.
+///
+///     SearchTextFromWords({" ice", "", "cream "}) == "ice cream"
+std::string SearchTextFromWords(const std::vector<std::string>& words);
+
+/// Which search filled the list last (LastQueryMode); written out as its number.
+enum class QueryMode { None = 0, Prefix = 1, Ordered = 2 };
+
 /// One dictionary with its search box, result list and two entry panes.
 ///
 ///     Engine e;
@@ -53,9 +62,9 @@ class Engine {
   /// The key of the search box text (trimmed, NormalizeKey). When it is empty or equals
   /// the last key searched in the same mode, returns false and changes nothing; otherwise
   /// empties the list and both panes, records the key and mode, and returns true.
-  bool PrepareQuery(int mode, std::string& key);
+  bool PrepareQuery(QueryMode mode, std::string& key);
   /// An activation of the window: the next search runs even when its key is the last one.
-  void ResetQueryMode() { LastQueryMode_ = 0; }
+  void ResetQueryMode() { LastQueryMode_ = QueryMode::None; }
 
   // --- Result list ------------------------------------------------------------------
   /// Rows the list shows: never fewer than one (an emptied list is one empty row).
@@ -90,7 +99,7 @@ class Engine {
   // --- State read by front ends and tests -------------------------------------------
   const std::string& QueryText() const { return QueryText_; }
   const std::string& LastQuery() const { return LastQuery_; }
-  int LastQueryMode() const { return LastQueryMode_; }
+  QueryMode LastQueryMode() const { return LastQueryMode_; }
   int LastShownRow() const { return LastShownRow_; }
 
  private:
@@ -109,7 +118,7 @@ class Engine {
   std::vector<std::string> History_;
   std::string QueryText_;
   std::string LastQuery_;
-  int LastQueryMode_ = 0;
+  QueryMode LastQueryMode_ = QueryMode::None;
   int LastShownRow_ = -1;
 
   std::vector<std::string> Rows_;
@@ -117,11 +126,10 @@ class Engine {
   int SelectedRow_ = 0;
   std::string Hint_;
 
-  std::string WorkText_;
   std::vector<StyledRun> HeadRuns_;
   std::vector<StyledRun> ArticleRuns_;
-  PaneStyle HeadStyle_{12, true};
-  PaneStyle ArticleStyle_{9, false};
+  PaneStyle HeadStyle_ = kHeadPaneStyle;
+  PaneStyle ArticleStyle_ = kArticlePaneStyle;
   ColorScheme Colors_ = ColorScheme::Light();
 };
 

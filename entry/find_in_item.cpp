@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "cp1251.h"
+#include "markup.h"
 
 namespace trovik {
 namespace {
@@ -41,9 +42,9 @@ std::string MarkOccurrences(std::string_view plainText, std::string_view searchT
     const std::size_t start = k + 1 - n;
     if (out.empty()) out.reserve(plainText.size() + plainText.size() / 4);
     out.append(plainText.substr(copied, start - copied));
-    out += "@`";
+    out += {kAccentMarker, kBoldMarker};
     out.append(plainText.substr(start, n));  // the occurrence in its own letter case
-    out += "`@";
+    out += {kBoldMarker, kAccentMarker};
     copied = k + 1;
     matched = 0;  // occurrences do not overlap
   }

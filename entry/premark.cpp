@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "styled_run.h"
+#include "markup.h"
 #include "text_rules.h"
 
 namespace trovik {
@@ -30,7 +30,7 @@ void PreMarkArticle(std::string& WorkText) {
     const std::size_t i = out.size();
 
     if (ch == ' ') lastSpace = i;
-    if (ch == '_') {
+    if (ch == kLabelStart) {
       openUnderscore = i;  // an earlier open "_" stays an ordinary character
       continue;
     }
@@ -57,8 +57,8 @@ void PreMarkArticle(std::string& WorkText) {
       }
       continue;
     }
-    if (ch == '{') out.back() = '(';
-    else if (ch == '}') out.back() = ')';
+    if (ch == kAsideOpen) out.back() = '(';
+    else if (ch == kAsideClose) out.back() = ')';
   }
   WorkText = std::move(out);
 }

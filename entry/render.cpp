@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "markup.h"
 #include "text_rules.h"
 
 namespace trovik {
@@ -49,13 +50,13 @@ class Renderer {
         attr_.color = accentSeen_ ? colors_.TextColor : colors_.AccentColor;
         accentSeen_ = !accentSeen_;
         break;
-      case '[':
+      case kTranscriptionOpen:
         savedColor_ = attr_.color;
         attr_.charset = 0;
         attr_.font = kPhoneticFont;
         attr_.color = colors_.PhoneticColor;
         break;
-      case ']':
+      case kTranscriptionClose:
         attr_.font = kTextFont;
         attr_.charset = 1;
         attr_.color = savedColor_;
@@ -79,23 +80,25 @@ class Renderer {
 };
 
 bool IsMarker(char ch) {
-  return ch == kBoldMarker || ch == kItalicMarker || ch == kAccentMarker || ch == '[' || ch == ']';
+  return ch == kBoldMarker || ch == kItalicMarker || ch == kAccentMarker || ch == kTranscriptionOpen ||
+         ch == kTranscriptionClose;
 }
 
 }  // namespace
 
 std::vector<StyledRun> RenderMarkedText(std::string& WorkText, const PaneStyle& pane,
                                         const ColorScheme& colors) {
-  ReplaceCharsWithMap(WorkText, "{", "(");
-  ReplaceCharsWithMap(WorkText, "}", ")");
+  ReplaceCharsWithMap(WorkText, std::string{kAsideOpen}, "(");
+  ReplaceCharsWithMap(WorkText, std::string{kAsideClose}, ")");
   WorkText = std::string(Trim(WorkText));
-  ReplaceCharsWithMap(WorkText, "|", "\n");  // after trimming: an outer "|" still breaks the line
+  // After trimming: an outer line break still breaks the line.
+  ReplaceCharsWithMap(WorkText, std::string{kLineBreak}, "\n");
 
   Renderer renderer(pane, colors);
   // The length is read on every step: a final "]" lengthens the text by a space.
   for (std::size_t j = 0; j < WorkText.size(); ++j) {
     const char ch = WorkText[j];
-    if (ch == ']') {
+    if (ch == kTranscriptionClose) {
       renderer.Append(ch);  // the bracket belongs to the transcription's run
       if (j + 1 == WorkText.size()) WorkText.push_back(' ');
     }
@@ -103,7 +106,7 @@ std::vector<StyledRun> RenderMarkedText(std::string& WorkText, const PaneStyle& 
       renderer.Flush();
       renderer.Apply(ch);
     }
-    if (ch == '[' || !IsMarker(ch)) renderer.Append(ch);
+    if (ch == kTranscriptionOpen || !IsMarker(ch)) renderer.Append(ch);
   }
   return renderer.Finish();
 }

@@ -25,11 +25,6 @@ struct ColorScheme {
   bool operator==(const ColorScheme&) const = default;
 };
 
-/// The marker characters that toggle bold, italic and the accent colour.
-inline constexpr char kBoldMarker = '`';
-inline constexpr char kItalicMarker = '\\';
-inline constexpr char kAccentMarker = '@';
-
 /// Font names of ordinary text and of transcriptions.
 inline constexpr std::string_view kTextFont = "Verdana";
 inline constexpr std::string_view kPhoneticFont = "PhoneticTM";
@@ -48,11 +43,15 @@ struct StyledRun {
 };
 
 /// The font a pane is designed with, which a render starts from.
-/// The upper pane (RxRichEdit2) is 12 points bold, the article pane (RxRichEdit1) 9 points.
 struct PaneStyle {
-  int fontSize;
+  int fontSize;  // points
   bool bold;
 };
+
+/// The designed fonts of the two panes: the upper pane (RxRichEdit2, headword and
+/// transcription) 12 points bold, the article pane (RxRichEdit1) 9 points.
+inline constexpr PaneStyle kHeadPaneStyle{12, true};
+inline constexpr PaneStyle kArticlePaneStyle{9, false};
 
 /// The pane's plain text: the runs' texts joined.
 std::string PlainText(const std::vector<StyledRun>& runs);

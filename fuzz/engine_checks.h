@@ -6,6 +6,7 @@
 #include "cp1251.h"
 #include "engine.h"
 #include "fuzz_check.h"
+#include "sort_key.h"
 #include "text_rules.h"
 
 namespace trovik::fuzz {
@@ -34,18 +35,13 @@ inline void CheckShownEntry(Engine& e, std::size_t pick) {
   CheckRuns(e.PaneRuns(Pane::Article), e.GetPaneStyle(Pane::Article));
 }
 
-/// The dictionary's lines sorted as a dictionary file must be: lines without a headword
-/// first, then by normalised headword, byte by byte.
+/// The dictionary's lines sorted as a dictionary file must be.
 inline std::string SortedDictionary(const Dictionary& d) {
-  std::vector<std::pair<std::string, std::string_view>> keyed;
-  for (std::size_t i = 0; i < d.size(); ++i) {
-    const std::string_view head = Headword(d[i]);
-    keyed.emplace_back(head.empty() ? std::string() : "+" + NormalizeKey(head), d[i]);
-  }
-  std::stable_sort(keyed.begin(), keyed.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::string_view> lines;
+  for (std::size_t i = 0; i < d.size(); ++i) lines.push_back(d[i]);
+  SortIntoDictionaryOrder(lines);
   std::string bytes;
-  for (const auto& [key, line] : keyed) bytes.append(line).push_back('\n');
+  for (const std::string_view line : lines) bytes.append(line).push_back('\n');
   return bytes;
 }
 

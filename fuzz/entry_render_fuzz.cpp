@@ -1,5 +1,6 @@
 // A dictionary line through the entry display: split, markup pre-pass, styled runs.
 // Input: the line (any bytes).
+#include "entry_display.h"
 #include "entry_split.h"
 #include "fuzz_check.h"
 #include "premark.h"
@@ -15,8 +16,8 @@ namespace {
 std::string Unmarked(std::string_view text) {
   std::string out;
   for (char c : text) {
-    if (c == '_' || c == kAccentMarker || c == kBoldMarker) continue;
-    out.push_back(c == '{' ? '(' : c == '}' ? ')' : c);
+    if (c == kLabelStart || c == kAccentMarker || c == kBoldMarker) continue;
+    out.push_back(c == kAsideOpen ? '(' : c == kAsideClose ? ')' : c);
   }
   return out;
 }
@@ -49,8 +50,6 @@ void CheckedRender(std::string text, const PaneStyle& pane) {
   fuzz::CheckRuns(runs, pane, &text);
 }
 
-constexpr PaneStyle kHeadPane{12, true}, kArticlePane{9, false};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -58,26 +57,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const EntryParts parts = SplitEntryLine(line);
 
   // The split, case by case, positions from 0.
-  const std::size_t sep = line.find("  "), open = line.find('['), close = line.find(']');
+  const std::size_t sep = line.find("  "), open = line.find(kTranscriptionOpen),
+                    close = line.find(kTranscriptionClose);
   if (sep == std::string_view::npos || sep == 0) {
     FUZZ_CHECK(parts.head.empty() && parts.article.empty());
   } else {
     const bool bracketed = open != std::string_view::npos && close != std::string_view::npos && open < close;
     std::size_t headLength = bracketed ? close + 1 : sep;
     std::size_t articleStart = bracketed ? close + 1 : sep + 2;
-    if (const std::size_t u = line.substr(0, headLength).find('_'); u != std::string_view::npos)
+    if (const std::size_t u = line.substr(0, headLength).find(kLabelStart); u != std::string_view::npos)
       headLength = articleStart = u;
     FUZZ_CHECK(parts.head == line.substr(0, headLength));
     FUZZ_CHECK(parts.article == line.substr(std::min(articleStart, line.size()), kMaxArticle));
   }
 
-  std::string head = CheckedPreMark(parts.head);
-  head = ReplaceAll(head, "  ", " ");
-  CheckedRender(head, kHeadPane);
-  CheckedRender(CheckedPreMark(Trim(parts.article)), kArticlePane);
+  // The entry display hands the renderer the parts as the pre-pass marks them.
+  CheckedPreMark(parts.head);
+  const MarkedEntry marked = MarkEntryLine(line);
+  FUZZ_CHECK(marked.article == CheckedPreMark(Trim(parts.article)));
+  CheckedRender(marked.head, kHeadPaneStyle);
+  CheckedRender(marked.article, kArticlePaneStyle);
 
   // Markers written in the dictionary text itself reach the renderer too.
-  CheckedRender(std::string(line), kHeadPane);
+  CheckedRender(std::string(line), kHeadPaneStyle);
   CheckedPreMark(line);
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "markup.h"
 #include "styled_run.h"
 
 /// Aborts with the failed condition when `cond` is false.

@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::CheckList(e);
 
   const std::string key = NormalizeKey(Trim(text));
-  FUZZ_CHECK(e.LastQueryMode() == (key.empty() ? 0 : 2));
+  FUZZ_CHECK(e.LastQueryMode() == (key.empty() ? QueryMode::None : QueryMode::Ordered));
   FUZZ_CHECK(e.History().empty());
   if (!key.empty()) {
     FUZZ_CHECK(e.LastQuery() == key);

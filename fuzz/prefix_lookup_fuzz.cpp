@@ -18,10 +18,10 @@ void CheckLookup(Engine& e, bool sorted, std::size_t pick) {
   const Dictionary& d = e.dictionary();
   const auto& lines = e.ResultLines();
 
-  FUZZ_CHECK(e.LastQueryMode() == 0 || e.LastQueryMode() == 1);
-  if (e.LastQueryMode() == 0) FUZZ_CHECK(NormalizeKey(Trim(typed)).empty() && lines.empty());
+  FUZZ_CHECK(e.LastQueryMode() == QueryMode::None || e.LastQueryMode() == QueryMode::Prefix);
+  if (e.LastQueryMode() == QueryMode::None) FUZZ_CHECK(NormalizeKey(Trim(typed)).empty() && lines.empty());
   const std::string key = NormalizeKey(Trim(e.SearchText()));
-  if (e.LastQueryMode() == 1 && !key.empty()) FUZZ_CHECK(e.LastQuery() == key);
+  if (e.LastQueryMode() == QueryMode::Prefix && !key.empty()) FUZZ_CHECK(e.LastQuery() == key);
 
   for (std::size_t r = 0; r < lines.size(); ++r) {
     const std::string_view line = d[static_cast<std::size_t>(lines[r])];
@@ -29,7 +29,7 @@ void CheckLookup(Engine& e, bool sorted, std::size_t pick) {
     FUZZ_CHECK(Matches(line, e.LastQuery()));
     FUZZ_CHECK(r == 0 || lines[r] == lines[r - 1] + 1);  // one run of neighbouring lines
   }
-  if (sorted && e.LastQueryMode() == 1) {  // then the run is every matching line
+  if (sorted && e.LastQueryMode() == QueryMode::Prefix) {  // then the run is every matching line
     std::vector<std::int32_t> all;
     for (std::size_t i = 0; i < d.size(); ++i)
       if (Matches(d[i], e.LastQuery())) all.push_back(static_cast<std::int32_t>(i));

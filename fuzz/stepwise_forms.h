@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cp1251.h"
+#include "markup.h"
 #include "styled_run.h"
 #include "text_rules.h"
 

@@ -5,7 +5,7 @@ set -euo pipefail
 pkgs=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  zlib1g-dev
+  zlib1g-dev nlohmann-json3-dev
   qt6-base-dev libx11-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool xclip x11-xkb-utils x11-utils imagemagick fonts-dejavu-core

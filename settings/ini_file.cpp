@@ -1,14 +1,10 @@
 #include "ini_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <fstream>
-#include <sstream>
-
 #include "text_rules.h"
+#include "whole_file.h"
 
 namespace trovik {
 namespace {
@@ -66,11 +62,11 @@ IniFile IniFile::Parse(std::string_view text) {
 }
 
 IniFile IniFile::Load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str());
+  try {
+    return Parse(ReadWholeFile(path));
+  } catch (const FileError&) {
+    return {};
+  }
 }
 
 long IniFile::FindSection(std::string_view section) const {
@@ -131,23 +127,9 @@ void IniFile::Save(const std::string& path) const {
   const bool exists = ::stat(path.c_str(), &st) == 0;
   if (exists && (!S_ISREG(st.st_mode) || ::access(path.c_str(), W_OK) != 0)) Unwritable(path);
 
-  std::string temp = path + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) Unwritable(path);
-  const std::string text = Text();
-  std::size_t done = 0;
-  bool ok = ::fchmod(fd, exists ? (st.st_mode & 07777) : 0644) == 0;
-  while (ok && done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) done += static_cast<std::size_t>(n);
-  }
-  ok = ok && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temp.c_str());
+  try {
+    ReplaceWholeFile(path, Text(), exists ? (st.st_mode & 07777) : 0644);
+  } catch (const FileError&) {
     Unwritable(path);
   }
 }

@@ -3,8 +3,10 @@
 // changed, and the adapter copies it into the search box, the list and the panes.
 
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "engine.h"
 #include "engine_events.h"
 #include "pane_writer.h"
 
@@ -15,7 +17,6 @@ class QTextEdit;
 
 namespace trovik {
 
-class Engine;
 class ResultListModel;
 class ResultListView;
 
@@ -54,7 +55,7 @@ class EngineAdapter : public EngineEvents {
   // under a new key or mode, so a change of any of these means the rows were replaced.
   struct RowsStamp {
     std::string query;
-    int mode = -1;
+    std::optional<QueryMode> mode;  // none before the first filling
     std::size_t count = 0;
     bool operator==(const RowsStamp&) const = default;
   };

@@ -21,7 +21,6 @@
 #include "qt_text.h"
 #include "result_list.h"
 #include "splitter_bar.h"
-#include "text_rules.h"
 
 namespace trovik {
 namespace {
@@ -134,9 +133,9 @@ void TTrovik2::BuildControls() {
   Panel5 = MakePanel("Panel5", Panel2);
   Panel6 = MakePanel("Panel6", Panel2);
   RxRichEdit2 = MakePane("RxRichEdit2", Panel5);
-  RxRichEdit2->setFont(DesignFont("Arial", HeadFontSize_, true));
+  RxRichEdit2->setFont(DesignFont("Arial", HeadFontSize_, kHeadPaneStyle.bold));
   RxRichEdit1 = MakePane("RxRichEdit1", Panel6);
-  RxRichEdit1->setFont(DesignFont("MS Sans Serif", ArticleFontSize_, false));
+  RxRichEdit1->setFont(DesignFont("MS Sans Serif", ArticleFontSize_, kArticlePaneStyle.bold));
   RxRichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
 
   Splitter2 = new SplitterBar(
@@ -178,8 +177,8 @@ void TTrovik2::BuildControls() {
       EngineAdapter::Widgets{EditSeek, StringGrid1, rows_, Button2, RxRichEdit2, RxRichEdit1},
       [this] { RestoreWindowSize(); });
   engine_.SetEvents(adapter_.get());
-  engine_.SetPaneStyle(Pane::Head, {HeadFontSize_, true});
-  engine_.SetPaneStyle(Pane::Article, {ArticleFontSize_, false});
+  engine_.SetPaneStyle(Pane::Head, {HeadFontSize_, kHeadPaneStyle.bold});
+  engine_.SetPaneStyle(Pane::Article, {ArticleFontSize_, kArticlePaneStyle.bold});
 }
 
 void TTrovik2::WireEvents() {
@@ -366,9 +365,9 @@ void TTrovik2::LoadDictionary() {
 }
 
 void TTrovik2::SearchCommandLine() {
-  std::string query;
-  for (const QString& word : options_.words) query = std::string(Trim(query + " " + ToCp1251(word)));
-  engine_.SetSearchText(query);
+  std::vector<std::string> words;
+  for (const QString& word : options_.words) words.push_back(ToCp1251(word));
+  engine_.SetSearchText(SearchTextFromWords(words));
   engine_.SearchWithShortening();
   RestoreWindowSize();
 }

@@ -171,8 +171,8 @@ class TTrovik2 : public QWidget {
   int BaseRowHeight_ = 24;
   int ListFontSize_ = 9;
   int EditFontSize_ = 9;
-  int HeadFontSize_ = 12;
-  int ArticleFontSize_ = 9;
+  int HeadFontSize_ = kHeadPaneStyle.fontSize;
+  int ArticleFontSize_ = kArticlePaneStyle.fontSize;
 
   int NormalWidth_ = 430;
   int NormalHeight_ = 335;

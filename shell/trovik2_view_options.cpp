@@ -53,12 +53,12 @@ void TTrovik2::ApplySizeIncrement() {
   ListFontSize_ = WrapAdd(ListFontSize_, SizeInc_);
   StringGrid1->setFont(DesignFont("Verdana", ListFontSize_, false));
   ArticleFontSize_ = WrapAdd(ArticleFontSize_, SizeInc_);
-  RxRichEdit1->setFont(DesignFont("MS Sans Serif", ArticleFontSize_, false));
+  RxRichEdit1->setFont(DesignFont("MS Sans Serif", ArticleFontSize_, kArticlePaneStyle.bold));
   HeadFontSize_ = WrapAdd(HeadFontSize_, SizeInc_);
-  RxRichEdit2->setFont(DesignFont("Arial", HeadFontSize_, true));
+  RxRichEdit2->setFont(DesignFont("Arial", HeadFontSize_, kHeadPaneStyle.bold));
   // The next entry shown renders from the new sizes; the text shown now stays.
-  engine_.SetPaneStyle(Pane::Head, {HeadFontSize_, true});
-  engine_.SetPaneStyle(Pane::Article, {ArticleFontSize_, false});
+  engine_.SetPaneStyle(Pane::Head, {HeadFontSize_, kHeadPaneStyle.bold});
+  engine_.SetPaneStyle(Pane::Article, {ArticleFontSize_, kArticlePaneStyle.bold});
 
   SetPanel3Height(WrapAdd(Panel3Height_, SizeInc_));
 

@@ -1,13 +1,10 @@
 #include "dictd_reader.h"
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "file_error.h"
 #include "gzip_data.h"
+#include "whole_file.h"
 
 namespace trovik {
 namespace {
@@ -36,17 +33,6 @@ std::optional<std::uint64_t> DecodeDictdNumber(std::string_view digits) {
     value = value * 64 + static_cast<std::uint64_t>(d);
   }
   return value;
-}
-
-std::string ReadWholeFile(const std::string& path) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) throw FileError("cannot read " + path + ": it is a directory");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw FileError("cannot read " + path + ": " + std::strerror(errno));
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) throw FileError("cannot read " + path + ": read error");
-  return std::move(bytes).str();
 }
 
 std::vector<DictdEntry> ReadDictd(const std::string& base) {

@@ -32,7 +32,4 @@ std::vector<DictdEntry> ReadDictd(const std::string& base);
 std::vector<DictdEntry> ParseDictd(std::string_view index, std::string_view data, const std::string& indexPath,
                                    const std::string& dictPath);
 
-/// A whole file's bytes; throws FileError ("cannot read NAME: reason").
-std::string ReadWholeFile(const std::string& path);
-
 }  // namespace trovik

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "cp1251.h"
+#include "markup.h"
 #include "text_rules.h"
 #include "transcription.h"
 
@@ -16,10 +17,11 @@ bool IsLetter(char32_t c) { return IsAsciiLetter(c) || IsCyrillic(c); }
 // A transcription holds neither spaces nor Cyrillic nor another bracket; anything else in
 // brackets was not meant as one.
 std::size_t TranscriptionEnd(std::string_view text, std::size_t open) {
-  const std::size_t close = text.find(']', open + 1);
+  const std::size_t close = text.find(kTranscriptionClose, open + 1);
   if (close == std::string_view::npos || close == open + 1) return std::string_view::npos;
   std::string_view inner = text.substr(open + 1, close - open - 1);
-  if (inner.find_first_of(" [\t") != std::string_view::npos) return std::string_view::npos;
+  const char notInside[] = {' ', '\t', kTranscriptionOpen};
+  if (inner.find_first_of(std::string_view(notInside, 3)) != std::string_view::npos) return std::string_view::npos;
   for (std::size_t p = 0; p < inner.size();)
     if (IsCyrillic(DecodeUtf8(inner, p))) return std::string_view::npos;
   return close;
@@ -69,7 +71,7 @@ struct LineStart {
 
 std::optional<LineStart> ReadLineStart(std::string_view s) {
   auto endsNumber = [&](std::size_t p) { return p >= s.size() || s[p] == ' '; };
-  if (s.size() >= 2 && s[0] == '_') {
+  if (s.size() >= 2 && s[0] == kLabelStart) {
     std::size_t p = 1;
     while (p < s.size() && (s[p] == 'I' || s[p] == 'V' || s[p] == 'X')) ++p;
     if (p > 1 && (p >= s.size() || !IsAsciiLetter(static_cast<unsigned char>(s[p]))))
@@ -150,9 +152,9 @@ std::string PieceText(const Block& b) {
   std::string prefix;
   switch (b.kind) {
     case BlockKind::Text: return b.text;
-    case BlockKind::Homonym: prefix = "`" + b.number + "`"; break;
-    case BlockKind::PartOfSpeech: prefix = "`" + b.number + ".`"; break;
-    case BlockKind::Sense: prefix = "`" + b.number + ")`"; break;
+    case BlockKind::Homonym: prefix = kBoldMarker + b.number + kBoldMarker; break;
+    case BlockKind::PartOfSpeech: prefix = kBoldMarker + b.number + '.' + kBoldMarker; break;
+    case BlockKind::Sense: prefix = kBoldMarker + b.number + ')' + kBoldMarker; break;
     case BlockKind::SubSense: prefix = b.number + ")"; break;
   }
   return b.text.empty() ? prefix : prefix + " " + b.text;
@@ -165,17 +167,17 @@ std::string ArticleToCp1251(std::string_view text, FixCounts& fixes, bool transc
   out.reserve(text.size());
   for (std::size_t pos = 0; pos < text.size();) {
     const char c = text[pos];
-    if (c == '[' && pos + 1 < text.size() && text[pos + 1] == ']') {
+    if (c == kTranscriptionOpen && pos + 1 < text.size() && text[pos + 1] == kTranscriptionClose) {
       ++fixes.reservedRewritten;  // an empty transcription: nothing to show
       pos += 2;
       continue;
     }
-    if (c == '[') {
+    if (c == kTranscriptionOpen) {
       const std::size_t close = transcriptions ? TranscriptionEnd(text, pos) : std::string_view::npos;
       if (close != std::string_view::npos) {
-        out += '[';
+        out += kTranscriptionOpen;
         out += TranscriptionToPhonetic(text.substr(pos + 1, close - pos - 1), fixes);
-        out += ']';
+        out += kTranscriptionClose;
         pos = close + 1;
         continue;
       }
@@ -185,19 +187,19 @@ std::string ArticleToCp1251(std::string_view text, FixCounts& fixes, bool transc
       pos = SkipTex(text, pos, out);
       continue;
     }
-    if (static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x80 && c != '[' && c != ']' &&
-        c != '|' && c != '`' && c != '@') {
+    if (static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x80 && c != kTranscriptionOpen &&
+        c != kTranscriptionClose && c != kLineBreak && c != kBoldMarker && c != kAccentMarker) {
       out += c;  // plain ASCII, the bulk of the text
       ++pos;
       continue;
     }
     const char32_t cp = DecodeUtf8(text, pos);
     switch (cp) {
-      case U'[': ++fixes.reservedRewritten; out += '('; continue;
-      case U']': ++fixes.reservedRewritten; out += ')'; continue;
-      case U'|': ++fixes.reservedRewritten; out += '\xA6'; continue;  // broken bar "¦"
-      case U'`': ++fixes.reservedRewritten; out += '\''; continue;
-      case U'@': ++fixes.reservedRewritten; out += "(at)"; continue;
+      case kTranscriptionOpen: ++fixes.reservedRewritten; out += '('; continue;
+      case kTranscriptionClose: ++fixes.reservedRewritten; out += ')'; continue;
+      case kLineBreak: ++fixes.reservedRewritten; out += '\xA6'; continue;  // broken bar "¦"
+      case kBoldMarker: ++fixes.reservedRewritten; out += '\''; continue;
+      case kAccentMarker: ++fixes.reservedRewritten; out += "(at)"; continue;
       case U'\t': case U'\r': case U'\n': out += ' '; continue;
       default: break;
     }
@@ -271,9 +273,9 @@ RebuiltEntry RebuildEntry(std::string_view body, FixCounts& fixes) {
   // deeper, where it belongs to one part of speech only.
   for (std::size_t b = 0; b < entry.blocks.size() && entry.transcription.empty(); ++b) {
     std::string& text = entry.blocks[b].text;
-    const std::size_t open = text.find('[');
+    const std::size_t open = text.find(kTranscriptionOpen);
     if (open == std::string::npos) continue;
-    const std::size_t close = text.find(']', open);
+    const std::size_t close = text.find(kTranscriptionClose, open);
     entry.transcription = text.substr(open, close - open + 1);
     const BlockKind kind = entry.blocks[b].kind;
     if (b == 0 && open == 0 && (kind == BlockKind::Text || kind == BlockKind::Homonym)) {
@@ -287,7 +289,7 @@ RebuiltEntry RebuildEntry(std::string_view body, FixCounts& fixes) {
   for (const Block& b : entry.blocks) {
     std::string piece = PieceText(b);
     if (piece.empty()) continue;
-    if (!article.empty()) article += " |";
+    if (!article.empty()) article += {' ', kLineBreak};
     article += piece;
   }
   entry.line = entry.headword + "  " + entry.transcription;

@@ -1,14 +1,6 @@
 #include "importer.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cerrno>
 #include <chrono>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <sstream>
 
@@ -16,9 +8,12 @@
 #include "entry_rebuild.h"
 #include "file_error.h"
 #include "line_index.h"
+#include "markup.h"
 #include "output_check.h"
 #include "reverse_index.h"
+#include "sort_key.h"
 #include "text_rules.h"
+#include "whole_file.h"
 
 namespace trovik {
 namespace {
@@ -27,7 +22,7 @@ enum class EntryKind { Header, Label, Abbreviation, Real };
 
 EntryKind KindOf(const DictdEntry& e) {
   if (e.word.rfind("00-database", 0) == 0 || e.word.rfind("00database", 0) == 0) return EntryKind::Header;
-  if (e.word[0] == '_') return EntryKind::Label;
+  if (e.word[0] == kLabelStart) return EntryKind::Label;
   if (static_cast<unsigned char>(e.word[0]) >= 0x80) return EntryKind::Abbreviation;  // "тж.", "гл. обр."
   return EntryKind::Real;
 }
@@ -49,14 +44,6 @@ std::vector<std::string> LostWords(const DictdEntry& e, const std::string& line)
   return MissingFromLine(line, WordsOf(source), TranscriptionsOf(source));
 }
 
-void SortByKey(std::vector<std::string>& lines) {
-  std::vector<std::pair<std::string, std::string>> keyed;
-  keyed.reserve(lines.size());
-  for (std::string& line : lines) keyed.emplace_back(NormalizeKey(Headword(line)), std::move(line));
-  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (std::size_t i = 0; i < lines.size(); ++i) lines[i] = std::move(keyed[i].second);
-}
-
 std::string Joined(const std::vector<std::string>& lines) {
   std::size_t size = 0;
   for (const auto& l : lines) size += l.size() + 1;
@@ -67,6 +54,14 @@ std::string Joined(const std::vector<std::string>& lines) {
     bytes += '\n';
   }
   return bytes;
+}
+
+// Replaces a file as a whole, creating its folder first when needed.
+void WriteOutput(const std::string& path, const std::string& bytes) {
+  const std::filesystem::path target(path);
+  std::error_code ec;
+  if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
+  ReplaceWholeFile(path, bytes);
 }
 
 }  // namespace
@@ -113,8 +108,8 @@ ImportResult BuildDictionary(const std::vector<DictdEntry>& entries) {
     lines.push_back(std::move(line));
   }
 
-  SortByKey(lines);
-  SortByKey(result.labelLines);
+  SortIntoDictionaryOrder(lines);
+  SortIntoDictionaryOrder(result.labelLines);
   if (const std::size_t bad = FirstOutOfOrder(lines); bad < lines.size())
     problem(std::string(Headword(lines[bad])), "out of order");
 
@@ -128,37 +123,6 @@ ImportResult BuildDictionary(const std::vector<DictdEntry>& entries) {
   return result;
 }
 
-void WriteFileAtomically(const std::string& path, const std::string& bytes) {
-  namespace fs = std::filesystem;
-  const fs::path target(path);
-  std::error_code ec;
-  if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-  std::string temp = path + ".XXXXXX";
-  const int fd = mkstemp(temp.data());
-  if (fd < 0) throw FileError("cannot write " + path + ": " + std::strerror(errno));
-  const char* p = bytes.data();
-  std::size_t left = bytes.size();
-  int err = 0;
-  while (left > 0) {
-    const ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      err = errno;
-      break;
-    }
-    p += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  if (err == 0 && ::fchmod(fd, 0644) != 0) err = errno;
-  if (err == 0 && ::fsync(fd) != 0) err = errno;
-  if (::close(fd) != 0 && err == 0) err = errno;
-  if (err == 0 && std::rename(temp.c_str(), path.c_str()) != 0) err = errno;
-  if (err != 0) {
-    std::remove(temp.c_str());
-    throw FileError("cannot write " + path + ": " + std::strerror(err));
-  }
-}
-
 std::string LabelsPathFor(const std::string& output) {
   return (std::filesystem::path(output).parent_path() / "labels.txts").string();
 }
@@ -166,9 +130,9 @@ std::string LabelsPathFor(const std::string& output) {
 ImportReport ImportDictd(const std::string& base, const std::string& output) {
   const auto start = std::chrono::steady_clock::now();
   ImportResult result = BuildDictionary(ReadDictd(base));
-  WriteFileAtomically(LabelsPathFor(output), Joined(result.labelLines));
-  WriteFileAtomically(output, Joined(result.lines));
-  WriteFileAtomically(LineIndexPath(output), Dictionary::MakeLineIndex(output));
+  WriteOutput(LabelsPathFor(output), Joined(result.labelLines));
+  WriteOutput(output, Joined(result.lines));
+  WriteOutput(LineIndexPath(output), Dictionary::MakeLineIndex(output));
   result.report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return result.report;
 }

@@ -45,10 +45,6 @@ ImportResult BuildDictionary(const std::vector<DictdEntry>& entries);
 ///     ImportDictd("/usr/share/dictd/mueller7", "DICT/dict1.txts");
 ImportReport ImportDictd(const std::string& base, const std::string& output);
 
-/// Writes bytes to `path` through a temporary file in the same folder and a rename, so a
-/// reader sees either the old file or the whole new one. Creates the folder if needed.
-void WriteFileAtomically(const std::string& path, const std::string& bytes);
-
 /// The report as lines for the terminal, naming the output file.
 std::string FormatReport(const ImportReport& report, const std::string& output);
 

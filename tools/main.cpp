@@ -7,6 +7,7 @@
 #include "file_error.h"
 #include "importer.h"
 #include "line_index.h"
+#include "whole_file.h"
 
 int main(int argc, char** argv) {
   const bool indexOnly = argc == 3 && std::strcmp(argv[1], "--index") == 0;
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
   try {
     if (indexOnly) {
       const std::string path = argv[2];
-      trovik::WriteFileAtomically(trovik::LineIndexPath(path), trovik::Dictionary::MakeLineIndex(path));
+      trovik::ReplaceWholeFile(trovik::LineIndexPath(path), trovik::Dictionary::MakeLineIndex(path));
       std::cout << "wrote " << trovik::LineIndexPath(path) << "\n";
       return 0;
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "markup.h"
+#include "sort_key.h"
 #include "text_rules.h"
 
 namespace trovik {
@@ -24,28 +26,30 @@ bool IsNumberMark(std::string_view inner) {
 std::vector<std::string> LineFormProblems(std::string_view line) {
   std::vector<std::string> problems;
   if (HeadwordGap(line) < 2) problems.emplace_back("no headword gap at position 2 or later");
-  if (line.find('\\') != std::string_view::npos) problems.emplace_back("a backslash");
-  if (line.find('@') != std::string_view::npos) problems.emplace_back("an \"@\"");
-  for (std::size_t p = line.find('`'); p != std::string_view::npos;) {
-    const std::size_t q = line.find('`', p + 1);
+  if (line.find(kItalicMarker) != std::string_view::npos) problems.emplace_back("a backslash");
+  if (line.find(kAccentMarker) != std::string_view::npos) problems.emplace_back("an \"@\"");
+  for (std::size_t p = line.find(kBoldMarker); p != std::string_view::npos;) {
+    const std::size_t q = line.find(kBoldMarker, p + 1);
     if (q == std::string_view::npos || !IsNumberMark(line.substr(p + 1, q - p - 1))) {
       problems.emplace_back("a grave accent that marks no number");
       break;
     }
-    p = line.find('`', q + 1);
+    p = line.find(kBoldMarker, q + 1);
   }
-  for (std::size_t p = line.find_first_of("[]"); p != std::string_view::npos;) {
-    const std::size_t q = line[p] == '[' ? line.find_first_of("[]", p + 1) : p;
-    if (q == std::string_view::npos || q == p || line[q] != ']' || q == p + 1 ||
+  const char brackets[] = {kTranscriptionOpen, kTranscriptionClose};
+  const std::string_view bracket(brackets, 2);
+  for (std::size_t p = line.find_first_of(bracket); p != std::string_view::npos;) {
+    const std::size_t q = line[p] == kTranscriptionOpen ? line.find_first_of(bracket, p + 1) : p;
+    if (q == std::string_view::npos || q == p || line[q] != kTranscriptionClose || q == p + 1 ||
         line.substr(p, q - p).find(' ') != std::string_view::npos) {
       problems.emplace_back("square brackets that enclose no transcription");
       break;
     }
-    p = line.find_first_of("[]", q + 1);
+    p = line.find_first_of(bracket, q + 1);
   }
   int depth = 0;
   for (char c : line) {
-    depth += c == '{' ? 1 : c == '}' ? -1 : 0;
+    depth += c == kAsideOpen ? 1 : c == kAsideClose ? -1 : 0;
     if (depth < 0) break;
   }
   if (depth != 0) problems.emplace_back("unbalanced braces");
@@ -55,8 +59,8 @@ std::vector<std::string> LineFormProblems(std::string_view line) {
 std::vector<std::string_view> WordsOf(std::string_view text) {
   std::vector<std::string_view> words;
   for (std::size_t i = 0; i < text.size();) {
-    if (text[i] == '[') {  // a transcription is checked as a whole, not as words
-      const std::size_t close = text.find(']', i);
+    if (text[i] == kTranscriptionOpen) {  // a transcription is checked as a whole, not as words
+      const std::size_t close = text.find(kTranscriptionClose, i);
       i = close == std::string_view::npos ? text.size() : close + 1;
       continue;
     }
@@ -74,8 +78,9 @@ std::vector<std::string_view> WordsOf(std::string_view text) {
 
 std::vector<std::string_view> TranscriptionsOf(std::string_view text) {
   std::vector<std::string_view> found;
-  for (std::size_t p = text.find('['); p != std::string_view::npos; p = text.find('[', p + 1)) {
-    const std::size_t q = text.find(']', p);
+  for (std::size_t p = text.find(kTranscriptionOpen); p != std::string_view::npos;
+       p = text.find(kTranscriptionOpen, p + 1)) {
+    const std::size_t q = text.find(kTranscriptionClose, p);
     if (q == std::string_view::npos) break;
     found.push_back(text.substr(p, q - p + 1));
   }
@@ -100,8 +105,8 @@ std::vector<std::string> MissingFromLine(std::string_view line, std::vector<std:
 std::size_t FirstOutOfOrder(const std::vector<std::string>& lines) {
   std::string previous;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    std::string key = NormalizeKey(Headword(lines[i]));
-    if (i > 0 && key < previous) return i;
+    std::string key = SortKey(lines[i]);
+    if (i > 0 && KeyBefore(key, previous)) return i;
     previous = std::move(key);
   }
   return lines.size();

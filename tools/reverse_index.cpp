@@ -4,6 +4,7 @@
 #include <tuple>
 #include <unordered_set>
 
+#include "markup.h"
 #include "text_rules.h"
 
 namespace trovik {
@@ -12,17 +13,20 @@ namespace {
 bool IsCyrillicByte(unsigned char c) { return c >= 0xC0 || c == 0xA8 || c == 0xB8; }
 bool IsLatinByte(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
+bool Opens(char c) { return c == '(' || c == kAsideOpen || c == kTranscriptionOpen; }
+bool Closes(char c) { return c == ')' || c == kAsideClose || c == kTranscriptionClose; }
+
 // Drops "(...)", "{...}" and "[...]" asides and "_label." / "_label " labels.
 std::string StripAsides(std::string_view text) {
   std::string out;
   int depth = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
-    if (c == '(' || c == '{' || c == '[') {
+    if (Opens(c)) {
       ++depth;
-    } else if ((c == ')' || c == '}' || c == ']') && depth > 0) {
+    } else if (Closes(c) && depth > 0) {
       --depth;
-    } else if (depth == 0 && c == '_') {
+    } else if (depth == 0 && c == kLabelStart) {
       while (i + 1 < text.size() && text[i + 1] != ' ' && text[i] != '.') ++i;
     } else if (depth == 0 && !(c == ' ' && !out.empty() && out.back() == ' ')) {
       out += c;  // spaces left around a removed aside collapse
@@ -38,8 +42,8 @@ std::vector<std::string_view> SplitOutside(std::string_view text, char sep) {
   std::size_t from = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
-    if (c == '(' || c == '{' || c == '[') ++depth;
-    if ((c == ')' || c == '}' || c == ']') && depth > 0) --depth;
+    if (Opens(c)) ++depth;
+    if (Closes(c) && depth > 0) --depth;
     if (c == sep && depth == 0) {
       parts.push_back(text.substr(from, i - from));
       from = i + 1;

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 #include "cli_run.h"
 #include "cp1251.h"
@@ -7,6 +10,14 @@ namespace trovik {
 namespace {
 
 namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+// The output of --json parsed: readers parse it, so tests compare values, not spacing.
+Json Parsed(const CliResult& r) {
+  const Json j = Json::parse(r.out, nullptr, false);
+  EXPECT_FALSE(j.is_discarded()) << r.out;
+  return j;
+}
 
 class Cli : public ::testing::Test {
  protected:
@@ -40,35 +51,42 @@ TEST_F(Cli, JsonHoldsTheWholeStateOfALookup) {
   const CliResult r = Run({"--json", "CAT"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.out,
-            R"j({"query":"CAT","key":"cat","mode":1,"hint":"Found: 3","history":["CAT"],)j"
-            R"j("rows":[{"headword":"cat","line":0},{"headword":"catalogue","line":1},{"headword":"Cat's-eye","line":2}],)j"
-            R"j("row":0,"head":[)j"
-            R"j({"text":"cat ","font":"Verdana","charset":1,"color":"#000000","bold":true,"italic":false,"size":12},)j"
-            R"j({"text":"[kжt]","font":"PhoneticTM","charset":0,"color":"#008000","bold":true,"italic":false,"size":12},)j"
-            R"j({"text":" ","font":"Verdana","charset":1,"color":"#000000","bold":true,"italic":false,"size":12}],)j"
-            R"j("article":[)j"
-            R"j({"text":"n.","font":"Verdana","charset":1,"color":"#ff0000","bold":false,"italic":false,"size":9},)j"
-            R"j({"text":" ","font":"Verdana","charset":1,"color":"#000000","bold":false,"italic":false,"size":9},)j"
-            R"j({"text":"1)","font":"Verdana","charset":1,"color":"#000000","bold":true,"italic":false,"size":9},)j"
-            R"j({"text":" кошка (cat) ","font":"Verdana","charset":1,"color":"#000000","bold":false,"italic":false,"size":9},)j"
-            R"j({"text":"2)","font":"Verdana","charset":1,"color":"#000000","bold":true,"italic":false,"size":9},)j"
-            R"j({"text":" tomcat","font":"Verdana","charset":1,"color":"#000000","bold":false,"italic":false,"size":9}]})j"
-            "\n");
+  EXPECT_EQ(r.out.find('\n'), r.out.size() - 1) << "one line";
+  EXPECT_EQ(Parsed(r), Json::parse(
+      R"j({"query":"CAT","key":"cat","mode":1,"hint":"Found: 3","history":["CAT"],)j"
+      R"j("rows":[{"headword":"cat","line":0},{"headword":"catalogue","line":1},{"headword":"Cat's-eye","line":2}],)j"
+      R"j("row":0,"head":[)j"
+      R"j({"text":"cat ","font":"Verdana","charset":1,"color":"#000000","bold":true,"italic":false,"size":12},)j"
+      R"j({"text":"[kжt]","font":"PhoneticTM","charset":0,"color":"#008000","bold":true,"italic":false,"size":12},)j"
+      R"j({"text":" ","font":"Verdana","charset":1,"color":"#000000","bold":true,"italic":false,"size":12}],)j"
+      R"j("article":[)j"
+      R"j({"text":"n.","font":"Verdana","charset":1,"color":"#ff0000","bold":false,"italic":false,"size":9},)j"
+      R"j({"text":" ","font":"Verdana","charset":1,"color":"#000000","bold":false,"italic":false,"size":9},)j"
+      R"j({"text":"1)","font":"Verdana","charset":1,"color":"#000000","bold":true,"italic":false,"size":9},)j"
+      R"j({"text":" кошка (cat) ","font":"Verdana","charset":1,"color":"#000000","bold":false,"italic":false,"size":9},)j"
+      R"j({"text":"2)","font":"Verdana","charset":1,"color":"#000000","bold":true,"italic":false,"size":9},)j"
+      R"j({"text":" tomcat","font":"Verdana","charset":1,"color":"#000000","bold":false,"italic":false,"size":9}]})j"));
 }
 
 TEST_F(Cli, JsonOfNothingFound) {
   const CliResult r = Run({"--json", "q"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out,
-            R"j({"query":"q","key":"q","mode":1,"hint":"","history":[],"rows":[],"row":null,"head":[],"article":[]})j"
-            "\n");
+  EXPECT_EQ(Parsed(r), Json::parse(R"j({"query":"q","key":"q","mode":1,"hint":"","history":[],"rows":[],)j"
+                                   R"j("row":null,"head":[],"article":[]})j"));
 }
 
 TEST_F(Cli, BlankWordsRunNoSearch) {
-  const CliResult r = Run({"--json", "  ", ""});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.out.find(R"j("query":"","key":"","mode":0)j"), std::string::npos) << r.out;
+  const Json j = Parsed(Run({"--json", "  ", ""}));
+  EXPECT_EQ(j["query"], "");
+  EXPECT_EQ(j["key"], "");
+  EXPECT_EQ(j["mode"], 0);
+}
+
+TEST_F(Cli, JsonEscapesWhatItMust) {
+  Write("a\"b\\c\x01\t  x\n");
+  const CliResult r = Run({"--json", "a\""});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(Parsed(r)["rows"][0]["headword"], "a\"b\\c\x01\t");
 }
 
 TEST_F(Cli, WordsAreJoinedAsTheSearchBoxJoinsThem) {
@@ -79,9 +97,11 @@ TEST_F(Cli, WordsAreJoinedAsTheSearchBoxJoinsThem) {
 TEST_F(Cli, ShortensAndRemembersLikeTheSearchBox) {
   const CliResult r = Run({"--json", "dogma"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_NE(r.out.find(R"j("query":"dog","key":"dog","mode":1,"hint":"Found: 1","history":["dog"])j"),
-            std::string::npos)
-      << r.out;
+  const Json j = Parsed(r);
+  EXPECT_EQ(j["query"], "dog");
+  EXPECT_EQ(j["key"], "dog");
+  EXPECT_EQ(j["hint"], "Found: 1");
+  EXPECT_EQ(j["history"], Json::parse(R"(["dog"])"));
 }
 
 TEST_F(Cli, ListAndOrderedSearch) {
@@ -93,21 +113,22 @@ TEST_F(Cli, ListAndOrderedSearch) {
 }
 
 TEST_F(Cli, RowMarkAndDark) {
-  const CliResult row = Run({"--json", "--row", "2", "cat"});
-  EXPECT_NE(row.out.find(R"j("row":2,"head":[{"text":"Cat's-eye")j"), std::string::npos) << row.out;
-  EXPECT_NE(row.out.find(R"j({"text":"gem","font":"Verdana","charset":1,"color":"#000000","bold":false,"italic":true)j"),
-            std::string::npos);
+  const Json row = Parsed(Run({"--json", "--row", "2", "cat"}));
+  EXPECT_EQ(row["row"], 2);
+  EXPECT_EQ(row["head"][0]["text"], "Cat's-eye");
+  EXPECT_EQ(row["article"][0], Json::parse(R"j({"text":"gem","font":"Verdana","charset":1,"color":"#000000",)j"
+                                           R"j("bold":false,"italic":true,"size":9})j"));
 
-  const CliResult mark = Run({"--json", "--mark", "КОШ", "cat"});
-  EXPECT_NE(mark.out.find(R"j("query":"cat")j"), std::string::npos);
-  EXPECT_NE(mark.out.find(R"j({"text":"кош","font":"Verdana","charset":1,"color":"#ff0000","bold":true)j"),
-            std::string::npos)
-      << mark.out;
+  const Json mark = Parsed(Run({"--json", "--mark", "КОШ", "cat"}));
+  EXPECT_EQ(mark["query"], "cat");
+  const Json marked = Json::parse(R"j({"text":"кош","font":"Verdana","charset":1,"color":"#ff0000",)j"
+                                  R"j("bold":true,"italic":false,"size":9})j");
+  EXPECT_EQ(std::count(mark["article"].begin(), mark["article"].end(), marked), 1) << mark["article"].dump();
 
-  const CliResult dark = Run({"--json", "--dark", "dog"});
-  EXPECT_NE(dark.out.find(R"j({"text":"n.","font":"Verdana","charset":1,"color":"#f24d4d")j"), std::string::npos)
-      << dark.out;
-  EXPECT_NE(dark.out.find(R"j("color":"#cecece")j"), std::string::npos);
+  const Json dark = Parsed(Run({"--json", "--dark", "dog"}));
+  EXPECT_EQ(dark["article"][0]["text"], "n.");
+  EXPECT_EQ(dark["article"][0]["color"], "#f24d4d");
+  EXPECT_EQ(dark["head"][0]["color"], "#cecece");
 }
 
 TEST_F(Cli, PlainOutputWhenPiped) {

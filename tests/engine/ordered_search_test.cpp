@@ -24,7 +24,7 @@ TEST_F(OrderedSearch, FindsHeadwordsHoldingTheKeyInOrder) {
   EXPECT_EQ(Search("ice cream"), Rows{"ice cream"});
   EXPECT_EQ(Search("zz"), Rows{});
   EXPECT_EQ(engine.Hint(), "");
-  EXPECT_EQ(engine.LastQueryMode(), 2);
+  EXPECT_EQ(engine.LastQueryMode(), QueryMode::Ordered);
 }
 
 TEST_F(OrderedSearch, HeadlessLinesNeverMatch) {
@@ -43,7 +43,7 @@ TEST_F(OrderedSearch, TheSameKeyAgainOnlyRestoresTheWindow) {
   Type("ll");  // a prefix lookup of the same text does run (and is shortened to "l")
   engine.RunSearch();
   EXPECT_EQ(Listed(), Rows{"lamb"});
-  EXPECT_EQ(engine.LastQueryMode(), 1);
+  EXPECT_EQ(engine.LastQueryMode(), QueryMode::Prefix);
 }
 
 TEST_F(OrderedSearch, AnEmptyBoxOnlyRestoresTheWindow) {

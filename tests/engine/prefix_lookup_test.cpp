@@ -30,7 +30,7 @@ TEST_F(PrefixLookup, ListsTheWholeRunOfMatchingLinesAsWritten) {
   EXPECT_EQ(engine.Hint(), "Found: 3");
   EXPECT_EQ(engine.SelectedRow(), 0);
   EXPECT_EQ(engine.LastQuery(), "cat");
-  EXPECT_EQ(engine.LastQueryMode(), 1);
+  EXPECT_EQ(engine.LastQueryMode(), QueryMode::Prefix);
   EXPECT_EQ(events.restores, 1);
 }
 
@@ -190,6 +190,16 @@ TEST(PrefixLookupEdges, MatchingLinesAtTheStartAreListedEvenWhenNotFound) {
   engine.RunSearch();
   EXPECT_EQ(engine.ResultLines(), std::vector<std::int32_t>{0});
   EXPECT_TRUE(engine.History().empty());
+}
+
+// Each word is added to the text so far and the result trimmed: blanks inside a word
+// stay, blank words add nothing.
+TEST(SearchTextFromWords, TrimsAfterEachWord) {
+  using Words = std::vector<std::string>;
+  EXPECT_EQ(SearchTextFromWords(Words{}), "");
+  EXPECT_EQ(SearchTextFromWords(Words{"  ", ""}), "");
+  EXPECT_EQ(SearchTextFromWords(Words{" ice", "", "cream "}), "ice cream");
+  EXPECT_EQ(SearchTextFromWords(Words{"a\t", "\tb  c"}), "a \tb  c");
 }
 
 }  // namespace

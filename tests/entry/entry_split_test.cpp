@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include "premark.h"
-#include "text_rules.h"
 
 namespace trovik {
 namespace {
@@ -50,28 +48,6 @@ TEST(SplitEntryLineTest, TakesAtMostTenThousandArticleCharacters) {
   EXPECT_EQ(SplitEntryLine("w  [k]" + tail).article, tail.substr(0, kMaxArticle));
   // From an underscore the length stays the same, counted from the underscore.
   EXPECT_EQ(SplitEntryLine("w _" + tail + "  z").article, ("_" + tail).substr(0, kMaxArticle));
-}
-
-// The head and the article as the entry display marks them before rendering.
-TEST(SplitEntryLineTest, MarksBothPartsForDisplay) {
-  struct Shown {
-    const char* line;
-    const char* head;
-    const char* article;
-  };
-  for (const Shown& c : {
-           Shown{"cat  [kat] _n. 1) feline 2) tomcat", "cat [kat]", "@n.@ `1)` feline `2)` tomcat"},
-           Shown{"dog  _n. 1) hound", "dog", "@n.@ `1)` hound"},
-           Shown{"run _v.  1) go", "run ", "@v.@  `1)` go"},
-       }) {
-    const EntryParts parts = SplitEntryLine(c.line);
-    std::string head(parts.head);
-    PreMarkArticle(head);
-    EXPECT_EQ(ReplaceAll(head, "  ", " "), c.head) << c.line;
-    std::string article(Trim(parts.article));
-    PreMarkArticle(article);
-    EXPECT_EQ(article, c.article) << c.line;
-  }
 }
 
 }  // namespace

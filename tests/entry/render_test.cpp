@@ -8,8 +8,8 @@ namespace trovik {
 namespace {
 
 constexpr ColorScheme kColors = ColorScheme::Light();
-constexpr PaneStyle kUpper{12, true};
-constexpr PaneStyle kLower{9, false};
+constexpr PaneStyle kUpper = kHeadPaneStyle;
+constexpr PaneStyle kLower = kArticlePaneStyle;
 
 // A run as "text:" + font (V or P) + charset + colour (T text, A accent, P phonetic,
 // W window text) + "b" and "i" when bold and italic; runs joined by "|".

@@ -138,16 +138,16 @@ class TestMainWindow : public QObject {
     QCOMPARE(SearchBox(h), QString::fromUtf8("кош"));
     QTest::keyClick(box, Qt::Key_Return, Qt::ShiftModifier);
     QCOMPARE(Rows(h), QStringList{QString::fromUtf8("кошка")});
-    QCOMPARE(w.engine().LastQueryMode(), 1);
+    QCOMPARE(w.engine().LastQueryMode(), QueryMode::Prefix);
 
     SetSearchBox(h, "CT");
     QTest::keyClick(box, Qt::Key_Enter, Qt::ControlModifier | Qt::ShiftModifier | Qt::KeypadModifier);
     QCOMPARE(Rows(h), (QStringList{"apricot", "cat", "catalogue"}));
-    QCOMPARE(w.engine().LastQueryMode(), 2);
+    QCOMPARE(w.engine().LastQueryMode(), QueryMode::Ordered);
     QVERIFY(h.Find<QPushButton>("Button2")->isVisible());  // visible again after the scan
 
     QTest::keyClick(box, Qt::Key_Return, Qt::AltModifier);
-    QCOMPARE(w.engine().LastQueryMode(), 1);
+    QCOMPARE(w.engine().LastQueryMode(), QueryMode::Prefix);
   }
 
   void theEntryFollowsTheSelectionOnly() {
