@@ -2,7 +2,7 @@
 #include <QStringList>
 
 #include "application.h"
-#include "data_folder.h"
+#include "data_places.h"
 #include "single_instance.h"
 #include "trovik2.h"
 
@@ -12,9 +12,9 @@ int main(int argc, char** argv) {
   const QStringList words = QApplication::arguments().mid(1);
 
   trovik::SingleInstance instance;
-  if (!instance.acquire(words)) return 1;
+  if (!instance.Acquire(words)) return 1;
 
-  trovik::TTrovik2 window({trovik::DataFolder(), trovik::SettingsFilePath(), words, nullptr});
+  trovik::TTrovik2 window({trovik::CurrentPlaces(), words, nullptr});
   QObject::connect(&instance, &trovik::SingleInstance::wordsReceived, &window,
                    [&window](const QStringList& received) { window.TakeCommandLine(received); });
   window.show();

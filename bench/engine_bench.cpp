@@ -70,7 +70,7 @@ std::string MiddleKey(const Dictionary& d) { return std::string(Headword(d[d.siz
 void PrefixLookupWarm(benchmark::State& state) {
   Engine e;
   e.SetDictionary(Dictionary::FromBytes(Text(static_cast<std::size_t>(state.range(0)))));
-  e.SetSearchText(MiddleKey(e.dictionary()));
+  e.SetSearchText(MiddleKey(e.GetDictionary()));
   for (auto _ : state) {
     e.ResetQueryMode();
     e.PrefixLookup(false);

@@ -4,11 +4,13 @@
 #include <cstdio>
 
 #include "cp1251.h"
-#include "dictionary_path.h"
+#include "data_places.h"
+#include "dictionary_build.h"
 #include "engine.h"
 #include "json_output.h"
 #include "options.h"
 #include "text_output.h"
+#include "version.h"
 
 using namespace trovik;
 
@@ -17,6 +19,20 @@ namespace {
 int Fail(const std::string& message) {
   std::fprintf(stderr, "trovik-cli: %s\n", message.c_str());
   return 2;
+}
+
+// The dictionary of the data places. An installed program's first use without one
+// builds it from mueller7-dict, saying so in one line. Throws FileError naming every
+// place looked at when there is none.
+std::string DefaultDictionary() {
+  const DataPlaces& places = CurrentPlaces();
+  if (const auto found = places.FoundDictionary(); !found.empty()) return found.string();
+  const auto build = FirstStartBuild(places);
+  if (!build) throw FileError(places.MissingDictionaryMessage());
+  std::fprintf(stderr, "trovik-cli: building the dictionary %s from %s, once (a few seconds)\n",
+               build->target.string().c_str(), build->source.c_str());
+  RunDictionaryBuild(*build, {});
+  return build->target.string();
 }
 
 }  // namespace
@@ -29,9 +45,14 @@ int main(int argc, char** argv) {
     return Fail(e.message + "\n" + cli::kUsage);
   }
 
+  if (opts.version) {
+    std::printf("trovik-cli %s\n", kVersion);
+    return std::fflush(stdout) == 0 ? 0 : Fail("cannot write the output");
+  }
+
   Engine engine;
   try {
-    engine.SetDictionary(Dictionary::Load(opts.dictPath.empty() ? cli::DefaultDictionaryPath() : opts.dictPath));
+    engine.SetDictionary(Dictionary::Load(opts.dictPath.empty() ? DefaultDictionary() : opts.dictPath));
   } catch (const FileError& e) {
     return Fail(e.what());
   }

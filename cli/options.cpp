@@ -48,7 +48,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
       if (inlineValue) throw UsageError{arg + " takes no value"};
       target = true;
     };
-    if (arg == "--dict") {
+    if (arg == "--version") {
+      flag(o.version);
+    } else if (arg == "--dict") {
       o.dictPath = value();
       if (o.dictPath.empty()) throw UsageError{"--dict needs a file name"};
     } else if (arg == "--row") {
@@ -68,7 +70,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
     }
   }
   if (o.json && o.list) throw UsageError{"--json and --list exclude each other"};
-  if (o.words.empty()) throw UsageError{"no word to look up"};
+  if (o.words.empty() && !o.version) throw UsageError{"no word to look up"};
   return o;
 }
 

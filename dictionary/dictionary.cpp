@@ -64,17 +64,17 @@ struct Dictionary::Storage {
   std::vector<std::uint32_t> split;  // the line starts, when the text was split here
   std::span<const std::uint32_t> starts;
 
-  std::string_view Text() const { return text ? text->bytes() : std::string_view(bytes); }
+  std::string_view Text() const { return text ? text->Bytes() : std::string_view(bytes); }
 
   // Takes the line starts from the index at `indexPath` if it was made from this file.
   bool UseIndex(const std::string& indexPath) {
-    if (!text->stamp()) return false;  // a pipe or a device: nothing to tell versions apart
+    if (!text->Stamp()) return false;  // a pipe or a device: nothing to tell versions apart
     try {
       index.emplace(indexPath);
     } catch (const FileError&) {
       return false;  // none, or not readable: the file is split
     }
-    starts = DecodeLineIndex(index->bytes(), *text->stamp());
+    starts = DecodeLineIndex(index->Bytes(), *text->Stamp());
     return !starts.empty();
   }
 
@@ -136,9 +136,9 @@ Dictionary Dictionary::Load(const std::string& path) {
 std::string Dictionary::MakeLineIndex(const std::string& path) {
   Storage storage;
   storage.text.emplace(path);
-  if (!storage.text->stamp()) Fail(path, EINVAL);
+  if (!storage.text->Stamp()) Fail(path, EINVAL);
   if (const int err = storage.Split()) Fail(path, err);
-  return EncodeLineIndex(*storage.text->stamp(), storage.starts);
+  return EncodeLineIndex(*storage.text->Stamp(), storage.starts);
 }
 
 }  // namespace trovik

@@ -116,7 +116,7 @@ void ReplaceWholeFile(const std::string& path, std::string_view bytes, mode_t mo
 /// rewritten or truncated in place.
 ///
 ///     MappedFile dict("DICT/dict1.txts");
-///     std::string_view text = dict.bytes();
+///     std::string_view text = dict.Bytes();
 class MappedFile {
  public:
   /// Throws FileError "cannot read PATH: REASON" (a folder: "Is a directory").
@@ -127,9 +127,9 @@ class MappedFile {
   MappedFile(const MappedFile&) = delete;
   MappedFile& operator=(const MappedFile&) = delete;
 
-  std::string_view bytes() const { return {data_, size_}; }
+  std::string_view Bytes() const { return {data_, size_}; }
   /// The stamp of a regular file as it was mapped; nothing for a pipe or a device.
-  const std::optional<FileStamp>& stamp() const { return stamp_; }
+  const std::optional<FileStamp>& Stamp() const { return stamp_; }
 
  private:
   void Unmap();

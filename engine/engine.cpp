@@ -90,61 +90,61 @@ const std::vector<std::uint32_t>& Engine::HeadLengths() {
 }
 
 void Engine::SetSearchText(std::string_view text) {
-  if (EditSeekText_ == text) return;
-  EditSeekText_ = text;
+  if (searchText_ == text) return;
+  searchText_ = text;
   events_->SearchBoxChanged();
 }
 
 // --- Result list ------------------------------------------------------------------------
 
-int Engine::RowCount() const { return std::max<int>(1, static_cast<int>(Rows_.size())); }
+int Engine::RowCount() const { return std::max<int>(1, static_cast<int>(rows_.size())); }
 
 std::string_view Engine::RowText(int row) const {
-  return row >= 0 && static_cast<std::size_t>(row) < Rows_.size() ? std::string_view(Rows_[row])
+  return row >= 0 && static_cast<std::size_t>(row) < rows_.size() ? std::string_view(rows_[row])
                                                                    : std::string_view{};
 }
 
 void Engine::EmptyList() {
-  Rows_.clear();
+  rows_.clear();
   ResultLines_.clear();
-  SelectedRow_ = 0;
+  selectedRow_ = 0;
 }
 
 void Engine::AddRow(std::string text, std::size_t line) {
-  Rows_.push_back(std::move(text));
+  rows_.push_back(std::move(text));
   ResultLines_.push_back(static_cast<std::int32_t>(line));
 }
 
 void Engine::SelectRow(int row) {
   row = std::clamp(row, 0, RowCount() - 1);
-  if (row == SelectedRow_) return;
-  SelectedRow_ = row;
+  if (row == selectedRow_) return;
+  selectedRow_ = row;
   events_->ListChanged();
 }
 
 void Engine::JumpToLetter(int minRow, char ch) {
-  SelectRow(trovik::JumpToLetter(minRow, ch, SelectedRow_, RowCount(),
+  SelectRow(trovik::JumpToLetter(minRow, ch, selectedRow_, RowCount(),
                                  [this](int r) { return RowText(r); }));
 }
 
 void Engine::ShowFoundHint() {
   std::string hint = RowText(0).empty() ? std::string() : "Found: " + std::to_string(RowCount());
-  if (hint == Hint_) return;
-  Hint_ = std::move(hint);
+  if (hint == hint_) return;
+  hint_ = std::move(hint);
   events_->ListChanged();
 }
 
 // --- Searches ---------------------------------------------------------------------------
 
 bool Engine::PrepareQuery(QueryMode mode, std::string& key) {
-  key = NormalizeKey(Trim(EditSeekText_));
+  key = NormalizeKey(Trim(searchText_));
   if ((key == LastQuery_ && mode == LastQueryMode_) || key.empty()) return false;
   LastQueryMode_ = mode;
   LastQuery_ = key;
   LastShownRow_ = -1;
   EmptyList();
-  HeadRuns_.clear();
-  ArticleRuns_.clear();
+  headRuns_.clear();
+  articleRuns_.clear();
   events_->ListChanged();
   events_->PaneChanged(Pane::Head);
   events_->PaneChanged(Pane::Article);
@@ -176,10 +176,10 @@ void Engine::PrefixLookup(bool ForceHistory) {
       lo = mid + 1;
   }
 
-  if ((found != 0 || ForceHistory) && !EditSeekText_.empty() &&
-      std::none_of(History_.begin(), History_.end(),
-                   [&](const std::string& item) { return EqualIgnoringCase(item, EditSeekText_); })) {
-    History_.insert(History_.begin(), EditSeekText_);
+  if ((found != 0 || ForceHistory) && !searchText_.empty() &&
+      std::none_of(history_.begin(), history_.end(),
+                   [&](const std::string& item) { return EqualIgnoringCase(item, searchText_); })) {
+    history_.insert(history_.begin(), searchText_);
     events_->SearchBoxChanged();
   }
 
@@ -202,11 +202,11 @@ void Engine::PrefixLookup(bool ForceHistory) {
       forwards = true;
     }
   }
-  if (!Rows_.empty()) events_->ListChanged();
+  if (!rows_.empty()) events_->ListChanged();
 }
 
 void Engine::SearchWithShortening() {
-  QueryText_ = EditSeekText_;
+  QueryText_ = searchText_;
   PrefixLookup(false);
   for (int retry = 1; retry <= kShorteningRetries && QueryText_.size() > 1 && ResultLines_.empty();
        ++retry) {
@@ -220,7 +220,7 @@ void Engine::SearchWithShortening() {
 }
 
 void Engine::RunSearch() {
-  if (EditSeekText_.empty()) {
+  if (searchText_.empty()) {
     events_->Beep();
     events_->FocusSearchBox();
     return;
@@ -247,7 +247,7 @@ void Engine::OrderedCharsSearch() {
     if (HoldsInOrder(head, key)) AddRow(LowerCp1251(head), i);
   }
   events_->SetOrderedButtonVisible(true);
-  if (!Rows_.empty()) events_->ListChanged();
+  if (!rows_.empty()) events_->ListChanged();
   events_->RestoreWindowSize();
   ShowFoundHint();
 }
@@ -255,36 +255,36 @@ void Engine::OrderedCharsSearch() {
 // --- Entry panes ------------------------------------------------------------------------
 
 void Engine::PaintSelectedRow() {
-  if (ResultLines_.empty() || SelectedRow_ == LastShownRow_) return;
-  LastShownRow_ = SelectedRow_;
-  ShowEntry(SelectedRow_);
+  if (ResultLines_.empty() || selectedRow_ == LastShownRow_) return;
+  LastShownRow_ = selectedRow_;
+  ShowEntry(selectedRow_);
 }
 
 void Engine::ShowEntry(int row) {
   if (row < 0 || static_cast<std::size_t>(row) >= ResultLines_.size()) return;
   const std::int32_t index = ResultLines_[static_cast<std::size_t>(row)];
   if (index < 0 || static_cast<std::size_t>(index) >= Dictionary_.size()) return;
-  EntryRuns runs = RenderEntryLine(Dictionary_[static_cast<std::size_t>(index)], Colors_, HeadStyle_, ArticleStyle_);
-  HeadRuns_ = std::move(runs.head);
+  EntryRuns runs = RenderEntryLine(Dictionary_[static_cast<std::size_t>(index)], colors_, headStyle_, articleStyle_);
+  headRuns_ = std::move(runs.head);
   events_->PaneChanged(Pane::Head);
-  ArticleRuns_ = std::move(runs.article);
+  articleRuns_ = std::move(runs.article);
   events_->PaneChanged(Pane::Article);
 }
 
 void Engine::FindInItem(std::string_view searchText) {
-  std::string marked = MarkOccurrences(PlainText(ArticleRuns_), searchText);
-  ArticleRuns_ = RenderMarkedText(marked, ArticleStyle_, Colors_);
+  std::string marked = MarkOccurrences(PlainText(articleRuns_), searchText);
+  articleRuns_ = RenderMarkedText(marked, articleStyle_, colors_);
   events_->PaneChanged(Pane::Article);
 }
 
 const std::vector<StyledRun>& Engine::PaneRuns(Pane pane) const {
-  return pane == Pane::Head ? HeadRuns_ : ArticleRuns_;
+  return pane == Pane::Head ? headRuns_ : articleRuns_;
 }
 
 void Engine::SetPaneStyle(Pane pane, PaneStyle style) {
-  (pane == Pane::Head ? HeadStyle_ : ArticleStyle_) = style;
+  (pane == Pane::Head ? headStyle_ : articleStyle_) = style;
 }
 
-PaneStyle Engine::GetPaneStyle(Pane pane) const { return pane == Pane::Head ? HeadStyle_ : ArticleStyle_; }
+PaneStyle Engine::GetPaneStyle(Pane pane) const { return pane == Pane::Head ? headStyle_ : articleStyle_; }
 
 }  // namespace trovik

@@ -36,14 +36,14 @@ class Engine {
 
   void SetEvents(EngineEvents* events);
   void SetDictionary(Dictionary dictionary);
-  const Dictionary& dictionary() const { return Dictionary_; }
+  const Dictionary& GetDictionary() const { return Dictionary_; }
 
   // --- Search box -------------------------------------------------------------------
   /// The search box text as the user left it (untrimmed). Setting it searches nothing.
   void SetSearchText(std::string_view text);
-  const std::string& SearchText() const { return EditSeekText_; }
+  const std::string& SearchText() const { return searchText_; }
   /// The drop-down history, newest first; it only grows, at the top.
-  const std::vector<std::string>& History() const { return History_; }
+  const std::vector<std::string>& History() const { return history_; }
 
   // --- Searches ---------------------------------------------------------------------
   /// Enter in the search box: beep and focus on an empty box, else SearchWithShortening
@@ -73,12 +73,12 @@ class Engine {
   std::string_view RowText(int row) const;
   /// Dictionary line indices, parallel to the rows; empty means no results.
   const std::vector<std::int32_t>& ResultLines() const { return ResultLines_; }
-  int SelectedRow() const { return SelectedRow_; }
+  int SelectedRow() const { return selectedRow_; }
   /// Makes a row current (clamped to the rows there are), as a click or an arrow key does.
   void SelectRow(int row);
   /// A typed character in the list: jump to the next row starting with the same key.
   void JumpToLetter(int minRow, char ch);
-  const std::string& Hint() const { return Hint_; }
+  const std::string& Hint() const { return hint_; }
 
   // --- Entry panes ------------------------------------------------------------------
   /// The list paints its selected row: when there are results and that row is not the
@@ -93,8 +93,8 @@ class Engine {
   /// The pane's font (size grows with the view's size increment).
   void SetPaneStyle(Pane pane, PaneStyle style);
   PaneStyle GetPaneStyle(Pane pane) const;
-  void SetColorScheme(const ColorScheme& colors) { Colors_ = colors; }
-  const ColorScheme& Colors() const { return Colors_; }
+  void SetColorScheme(const ColorScheme& colors) { colors_ = colors; }
+  const ColorScheme& Colors() const { return colors_; }
 
   // --- State read by front ends and tests -------------------------------------------
   const std::string& QueryText() const { return QueryText_; }
@@ -114,23 +114,23 @@ class Engine {
   // test the headwords without looking for their gaps again. Empty until then.
   std::vector<std::uint32_t> headLengths_;
 
-  std::string EditSeekText_;
-  std::vector<std::string> History_;
+  std::string searchText_;
+  std::vector<std::string> history_;
   std::string QueryText_;
   std::string LastQuery_;
   QueryMode LastQueryMode_ = QueryMode::None;
   int LastShownRow_ = -1;
 
-  std::vector<std::string> Rows_;
+  std::vector<std::string> rows_;
   std::vector<std::int32_t> ResultLines_;
-  int SelectedRow_ = 0;
-  std::string Hint_;
+  int selectedRow_ = 0;
+  std::string hint_;
 
-  std::vector<StyledRun> HeadRuns_;
-  std::vector<StyledRun> ArticleRuns_;
-  PaneStyle HeadStyle_ = kHeadPaneStyle;
-  PaneStyle ArticleStyle_ = kArticlePaneStyle;
-  ColorScheme Colors_ = ColorScheme::Light();
+  std::vector<StyledRun> headRuns_;
+  std::vector<StyledRun> articleRuns_;
+  PaneStyle headStyle_ = kHeadPaneStyle;
+  PaneStyle articleStyle_ = kArticlePaneStyle;
+  ColorScheme colors_ = ColorScheme::Light();
 };
 
 }  // namespace trovik

@@ -18,7 +18,7 @@ inline void CheckList(const Engine& e) {
   FUZZ_CHECK(e.RowCount() == std::max<int>(1, static_cast<int>(lines.size())));
   FUZZ_CHECK(e.SelectedRow() >= 0 && e.SelectedRow() < e.RowCount());
   for (std::size_t r = 0; r < lines.size(); ++r) {
-    FUZZ_CHECK(lines[r] >= 0 && static_cast<std::size_t>(lines[r]) < e.dictionary().size());
+    FUZZ_CHECK(lines[r] >= 0 && static_cast<std::size_t>(lines[r]) < e.GetDictionary().size());
     FUZZ_CHECK(r == 0 || lines[r - 1] < lines[r]);  // file order
     FUZZ_CHECK(!e.RowText(static_cast<int>(r)).empty());
   }

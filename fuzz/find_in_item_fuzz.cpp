@@ -29,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // In the engine: show the first entry with a headword, then mark.
   Engine e;
   e.SetDictionary(Dictionary::FromBytes(std::string(rest)));
-  for (std::size_t i = 0; i < e.dictionary().size(); ++i) {
-    const std::string_view head = Headword(e.dictionary()[i]);
+  for (std::size_t i = 0; i < e.GetDictionary().size(); ++i) {
+    const std::string_view head = Headword(e.GetDictionary()[i]);
     if (head.empty()) continue;
     e.SetSearchText(head);
     e.RunSearch();

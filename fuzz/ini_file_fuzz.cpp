@@ -2,6 +2,7 @@
 // Input: section "\n" key "\n" value "\n" file text.
 #include "fuzz_check.h"
 #include "ini_file.h"
+#include "main_settings.h"
 #include "text_rules.h"
 
 using namespace trovik;
@@ -95,6 +96,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!text.empty() && !text.ends_with('\n')) expected += crlf && !text.ends_with('\r') ? "\r\n" : "\n";
   const std::string before = ini.Text();
   FUZZ_CHECK(before == expected);
+
+  // The window's save over whatever the file holds: each of the nine keys reads back as
+  // written, writing the later ones disturbs none of the earlier.
+  IniFile settings = IniFile::Parse(text);
+  const SettingsSection& main = main_settings::kSection;
+  for (std::size_t i = 0; i < main.keys.size(); ++i)
+    WriteSetting(settings, main, main.keys[i], static_cast<std::int32_t>(i) - 4);
+  for (std::size_t i = 0; i < main.keys.size(); ++i)
+    FUZZ_CHECK(ReadSetting(settings, main, main.keys[i], 99) == static_cast<std::int32_t>(i) - 4);
 
   // Reading never fails, and names match whatever their letter case.
   const std::string old = ini.Read(section, key);

@@ -36,14 +36,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!key.empty()) {
     FUZZ_CHECK(e.LastQuery() == key);
     std::vector<std::int32_t> expected;
-    for (std::size_t i = 0; i < e.dictionary().size(); ++i) {
-      const std::string_view head = Headword(e.dictionary()[i]);
+    for (std::size_t i = 0; i < e.GetDictionary().size(); ++i) {
+      const std::string_view head = Headword(e.GetDictionary()[i]);
       if (!head.empty() && HoldsInOrder(LowerCp1251(head), key)) expected.push_back(static_cast<std::int32_t>(i));
     }
     FUZZ_CHECK(e.ResultLines() == expected);
     for (std::size_t r = 0; r < expected.size(); ++r)
       FUZZ_CHECK(e.RowText(static_cast<int>(r)) ==
-                 LowerCp1251(Headword(e.dictionary()[static_cast<std::size_t>(expected[r])])));
+                 LowerCp1251(Headword(e.GetDictionary()[static_cast<std::size_t>(expected[r])])));
   }
   fuzz::CheckShownEntry(e, size);
   return 0;

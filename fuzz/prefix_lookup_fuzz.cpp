@@ -15,7 +15,7 @@ void CheckLookup(Engine& e, bool sorted, std::size_t pick) {
   const std::string typed = e.SearchText();
   e.RunSearch();
   fuzz::CheckList(e);
-  const Dictionary& d = e.dictionary();
+  const Dictionary& d = e.GetDictionary();
   const auto& lines = e.ResultLines();
 
   FUZZ_CHECK(e.LastQueryMode() == QueryMode::None || e.LastQueryMode() == QueryMode::Prefix);
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckLookup(asWritten, false, size);
 
   Engine sorted;
-  sorted.SetDictionary(Dictionary::FromBytes(fuzz::SortedDictionary(asWritten.dictionary())));
+  sorted.SetDictionary(Dictionary::FromBytes(fuzz::SortedDictionary(asWritten.GetDictionary())));
   sorted.SetSearchText(text);
   CheckLookup(sorted, true, size);
   return 0;

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Trovik needs to build, test and run.
+# Installs the Debian packages Trovik needs to build, test, package and run
+# (dpkg-dev and file: the package's Depends; lintian: its check).
 # Packages already present are left alone, so a second run costs nothing.
 set -euo pipefail
 pkgs=(
@@ -11,6 +12,7 @@ pkgs=(
   xvfb xauth xdotool xclip x11-xkb-utils x11-utils imagemagick fonts-dejavu-core
   libxdamage-dev sdcv  # benchmarks: the window timer's X Damage, the terminal peer
   mueller7-dict
+  dpkg-dev file lintian
 )
 missing=()
 for p in "${pkgs[@]}"; do

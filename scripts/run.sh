@@ -5,13 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${TROVIK_BUILD:-build}
 ./scripts/build.sh "$build"
-if [[ -x "$build/trovik-import" ]]; then
-  dict="$build/DICT/dict1.txts"
-  if [[ ! -f "$dict" || ! -f "$dict.lines" || "$build/trovik-import" -nt "$dict" ]]; then
-    mkdir -p "$build/DICT"
-    "$build/trovik-import" /usr/share/dictd/mueller7 "$dict"
-  fi
-fi
+./scripts/dictionary.sh "$build"
 if [[ -x "$build/trovik" ]]; then
   exec "$build/trovik" "$@"
 fi

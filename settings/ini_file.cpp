@@ -140,4 +140,8 @@ std::int32_t ReadIntSetting(const IniFile& file, std::string_view section, std::
   return text.empty() ? fallback : LeadingInteger(text);
 }
 
+void WriteIntSetting(IniFile& file, std::string_view section, std::string_view key, std::int32_t value) {
+  file.Write(section, key, std::to_string(value));
+}
+
 }  // namespace trovik

@@ -55,5 +55,8 @@ class IniFile {
 /// "abc" is 0, wrapping at 32 bits), or `fallback` when the value is empty or missing.
 std::int32_t ReadIntSetting(const IniFile& file, std::string_view section, std::string_view key,
                             std::int32_t fallback);
+/// Writes a setting as plain decimal text: a minus sign when negative, no blanks, no
+/// leading zeros. Example: -12 -> "-12".
+void WriteIntSetting(IniFile& file, std::string_view section, std::string_view key, std::int32_t value);
 
 }  // namespace trovik

@@ -2,9 +2,9 @@
 
 #include <QGuiApplication>
 #include <QPalette>
-#include <algorithm>
 
 #include "cp1251.h"
+#include "main_settings.h"
 
 namespace trovik {
 
@@ -21,7 +21,7 @@ QColor ToQColor(Color color) {
 QFont DesignFont(const QString& face, int points, bool bold) {
   QFont font;
   font.setFamilies({face, "DejaVu Sans"});
-  font.setPointSize(std::clamp(points, 1, 400));
+  font.setPointSize(main_settings::kFontPoints.Clamp(points));
   font.setBold(bold);
   return font;
 }

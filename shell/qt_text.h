@@ -20,7 +20,7 @@ std::string ToCp1251(const QString& text);
 /// kWindowText gives the system's window-text colour.
 QColor ToQColor(Color color);
 /// A designed face ("Verdana", "Arial", "MS Sans Serif") with a face that has its glyphs
-/// behind it; the size is kept within 1 to 400 points.
+/// behind it; the size is kept within main_settings::kFontPoints (1 to 400 points).
 QFont DesignFont(const QString& face, int points, bool bold);
 
 }  // namespace trovik

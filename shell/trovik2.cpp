@@ -12,12 +12,16 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <cstdio>
+#include <filesystem>
 
 #include "application.h"
 #include "busy_notice.h"
+#include "dictionary_build.h"
 #include "engine_adapter.h"
 #include "ini_file.h"
 #include "load_failure_dialog.h"
+#include "main_settings.h"
 #include "qt_text.h"
 #include "result_list.h"
 #include "splitter_bar.h"
@@ -28,8 +32,6 @@ namespace {
 constexpr int kSplitter2Width = 2;
 constexpr int kSplitter1Height = 3;
 constexpr int kSplitterMinSide = 30;  // a splitter leaves at least this to either side
-constexpr int kPanel1MinWidth = 208;
-constexpr int kPanel5MinHeight = 50;
 
 QFrame* MakePanel(const char* name, QWidget* parent) {
   auto* panel = new QFrame(parent);
@@ -96,14 +98,14 @@ void TTrovik2::BuildControls() {
   column->setSpacing(0);
   column->addWidget(Panel3);
   column->addWidget(Panel4, 1);
-  Panel3->setFixedHeight(Panel3Height_);
+  Panel3->setFixedHeight(panel3Height_);
 
   EditSeek = new QComboBox(Panel3);
   EditSeek->setObjectName("EditSeek");
   EditSeek->setEditable(true);
   EditSeek->setInsertPolicy(QComboBox::NoInsert);
   EditSeek->setCompleter(nullptr);
-  EditSeek->setFont(DesignFont("Verdana", EditFontSize_, false));
+  EditSeek->setFont(DesignFont("Verdana", editFontSize_, false));
   EditSeek->setGeometry(6, 8, 165, 22);
 
   Button3 = new QPushButton(">", Panel3);
@@ -124,7 +126,7 @@ void TTrovik2::BuildControls() {
   StringGrid1->setObjectName("StringGrid1");
   StringGrid1->setModel(rows_);
   StringGrid1->setItemDelegate(new ResultListDelegate(engine_, StringGrid1));
-  StringGrid1->setFont(DesignFont("Verdana", ListFontSize_, false));
+  StringGrid1->setFont(DesignFont("Verdana", listFontSize_, false));
   StringGrid1->SetRowHeight(BaseRowHeight_);
   auto* list = new QVBoxLayout(Panel4);
   list->setContentsMargins(0, 0, 0, 0);
@@ -133,15 +135,15 @@ void TTrovik2::BuildControls() {
   Panel5 = MakePanel("Panel5", Panel2);
   Panel6 = MakePanel("Panel6", Panel2);
   RxRichEdit2 = MakePane("RxRichEdit2", Panel5);
-  RxRichEdit2->setFont(DesignFont("Arial", HeadFontSize_, kHeadPaneStyle.bold));
+  RxRichEdit2->setFont(DesignFont("Arial", headFontSize_, kHeadPaneStyle.bold));
   RxRichEdit1 = MakePane("RxRichEdit1", Panel6);
-  RxRichEdit1->setFont(DesignFont("MS Sans Serif", ArticleFontSize_, kArticlePaneStyle.bold));
+  RxRichEdit1->setFont(DesignFont("MS Sans Serif", articleFontSize_, kArticlePaneStyle.bold));
   RxRichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
 
   Splitter2 = new SplitterBar(
       Qt::Horizontal,
       [this] {
-        return SplitterBar::Limits{Panel1Width_, std::max(kPanel1MinWidth, kSplitterMinSide),
+        return SplitterBar::Limits{panel1Width_, std::max(main_settings::kMinPanelWidth, kSplitterMinSide),
                                    width() - kSplitter2Width - kSplitterMinSide};
       },
       this);
@@ -149,7 +151,7 @@ void TTrovik2::BuildControls() {
   Splitter1 = new SplitterBar(
       Qt::Vertical,
       [this] {
-        return SplitterBar::Limits{Panel5Height_, std::max(kPanel5MinHeight, kSplitterMinSide),
+        return SplitterBar::Limits{panel5Height_, std::max(main_settings::kMinPanelHeight, kSplitterMinSide),
                                    Panel2->height() - kSplitter1Height - kSplitterMinSide};
       },
       Panel2);
@@ -177,8 +179,8 @@ void TTrovik2::BuildControls() {
       EngineAdapter::Widgets{EditSeek, StringGrid1, rows_, Button2, RxRichEdit2, RxRichEdit1},
       [this] { RestoreWindowSize(); });
   engine_.SetEvents(adapter_.get());
-  engine_.SetPaneStyle(Pane::Head, {HeadFontSize_, kHeadPaneStyle.bold});
-  engine_.SetPaneStyle(Pane::Article, {ArticleFontSize_, kArticlePaneStyle.bold});
+  engine_.SetPaneStyle(Pane::Head, {headFontSize_, kHeadPaneStyle.bold});
+  engine_.SetPaneStyle(Pane::Article, {articleFontSize_, kArticlePaneStyle.bold});
 }
 
 void TTrovik2::WireEvents() {
@@ -207,42 +209,44 @@ void TTrovik2::WireEvents() {
 
 void TTrovik2::LayoutPanels() {
   const int w = width(), h = height();
-  Panel1->setGeometry(0, 0, Panel1Width_, h);
-  Splitter2->setGeometry(Panel1Width_, 0, kSplitter2Width, h);
-  const int rightWidth = std::max(0, w - Panel1Width_ - kSplitter2Width);
-  Panel2->setGeometry(Panel1Width_ + kSplitter2Width, 0, rightWidth, h);
-  Panel5->setGeometry(0, 0, rightWidth, Panel5Height_);
-  Splitter1->setGeometry(0, Panel5Height_, rightWidth, kSplitter1Height);
-  Panel6->setGeometry(0, Panel5Height_ + kSplitter1Height, rightWidth,
-                      std::max(0, h - Panel5Height_ - kSplitter1Height));
+  Panel1->setGeometry(0, 0, panel1Width_, h);
+  Splitter2->setGeometry(panel1Width_, 0, kSplitter2Width, h);
+  const int rightWidth = std::max(0, w - panel1Width_ - kSplitter2Width);
+  Panel2->setGeometry(panel1Width_ + kSplitter2Width, 0, rightWidth, h);
+  Panel5->setGeometry(0, 0, rightWidth, panel5Height_);
+  Splitter1->setGeometry(0, panel5Height_, rightWidth, kSplitter1Height);
+  Panel6->setGeometry(0, panel5Height_ + kSplitter1Height, rightWidth,
+                      std::max(0, h - panel5Height_ - kSplitter1Height));
   LayoutSearchStrip();
 }
 
 void TTrovik2::LayoutSearchStrip() {
   // EditSeek is anchored left and right, the two buttons right, as designed in a strip
   // 208 pixels wide.
-  const int w = Panel1Width_;
+  const int w = panel1Width_;
   EditSeek->setGeometry(6, EditSeek->y(), std::max(0, w - 43), EditSeek->height());
   Button3->move(w - 35, Button3->y());
   Button2->move(w - 19, Button2->y());
 }
 
 void TTrovik2::SetPanel1Width(int width) {
-  Panel1Width_ = std::max(kPanel1MinWidth, width);
+  panel1Width_ = std::max(main_settings::kMinPanelWidth, width);
   LayoutPanels();
 }
 
 void TTrovik2::SetPanel5Height(int height) {
-  Panel5Height_ = std::max(kPanel5MinHeight, height);
+  panel5Height_ = std::max(main_settings::kMinPanelHeight, height);
   LayoutPanels();
 }
 
 void TTrovik2::SetPanel3Height(int height) {
-  Panel3Height_ = height;
-  Panel3->setFixedHeight(std::clamp(height, 0, 10000));
+  panel3Height_ = height;
+  Panel3->setFixedHeight(main_settings::kSearchStripPixels.Clamp(height));
 }
 
-QString TTrovik2::PathInData(const QString& relative) const { return options_.dataFolder + "/" + relative; }
+QString TTrovik2::PathInData(const QString& relative) const {
+  return QString::fromStdString(options_.places.dataFolder.string()) + "/" + relative;
+}
 
 // --- Events -------------------------------------------------------------------------
 
@@ -351,17 +355,46 @@ void TTrovik2::RegisterPhoneticFont() {
 }
 
 void TTrovik2::LoadDictionary() {
-  // The dialog names the file as the program looks for it in its data folder.
-  const QString path = "DICT/dict1.txts";
-  ShowBusyNotice();
+  const DataPlaces& places = options_.places;
+  ShowBusyNotice(this);
+  std::filesystem::path file = places.FoundDictionary();
+  std::string problem;
+  if (file.empty()) {
+    if (const auto build = FirstStartBuild(places, options_.dictdSource)) {
+      try {
+        BuildDictionary(*build);
+        file = build->target;
+      } catch (const FileError& e) {
+        problem = e.what();
+      }
+      ShowBusyNotice(this);  // the usual notice again, for the load
+    }
+  }
+  // Nothing found: the file to name is where the program looks first.
+  if (file.empty()) file = places.BuildTarget();
   bool loaded = true;
   try {
-    engine_.SetDictionary(Dictionary::Load(PathInData(path).toStdString()));
-  } catch (const FileError&) {
+    engine_.SetDictionary(Dictionary::Load(file.string()));
+  } catch (const FileError& e) {
     loaded = false;  // the program goes on with an empty dictionary
+    if (problem.empty()) problem = places.FoundDictionary().empty() ? places.MissingDictionaryMessage() : e.what();
   }
   CloseBusyNotice();
-  if (!loaded) ShowLoadFailure(path);
+  if (!loaded) {
+    std::fprintf(stderr, "trovik: %s\n", problem.c_str());
+    // The dialog names the file as the program opened it; the whole story is its tool tip.
+    ShowLoadFailure(QString::fromStdString(places.Shown(file)), this, QString::fromStdString(problem));
+  }
+}
+
+void TTrovik2::BuildDictionary(const DictionaryBuild& build) {
+  const auto show = [](int percent) {
+    SetBusyNoticeText(QStringLiteral("Building the dictionary (first start only): %1%").arg(percent));
+    // Only drawing and the like: the user's input waits, as it does for the load.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+  };
+  show(0);
+  RunDictionaryBuild(build, show);
 }
 
 void TTrovik2::SearchCommandLine() {

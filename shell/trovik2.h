@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "data_places.h"
 #include "engine.h"
 
 class QAction;
@@ -20,6 +21,7 @@ class QTextEdit;
 
 namespace trovik {
 
+struct DictionaryBuild;
 class EngineAdapter;
 class IniFile;
 class ResultListModel;
@@ -48,16 +50,16 @@ class TTrovik2 : public QWidget {
   Q_OBJECT
  public:
   struct Options {
-    QString dataFolder;                        ///< holds DICT/, Sys/ and trovik.txt (DataFolder())
-    QString settingsPath;                      ///< trovik.ini (SettingsFilePath())
+    DataPlaces places;                         ///< data and settings (CurrentPlaces())
     QStringList words;                         ///< the command-line words
     std::function<std::string()> clipboardWord;  ///< the clipboard's word (Windows-1251)
+    std::string dictdSource = kDictdSource;    ///< what a first start builds the dictionary from
   };
 
   explicit TTrovik2(Options options);
   ~TTrovik2() override;
 
-  Engine& engine() { return engine_; }
+  Engine& GetEngine() { return engine_; }
 
   // Start-up and activation.
   void FormActivate();
@@ -105,10 +107,10 @@ class TTrovik2 : public QWidget {
   int NormalHeight() const { return NormalHeight_; }
   bool StartupDone() const { return StartupDone_; }
   const std::string& LastClipboardText() const { return LastClipboardText_; }
-  int ListFontSize() const { return ListFontSize_; }
-  int HeadFontSize() const { return HeadFontSize_; }
-  int ArticleFontSize() const { return ArticleFontSize_; }
-  int EditFontSize() const { return EditFontSize_; }
+  int ListFontSize() const { return listFontSize_; }
+  int HeadFontSize() const { return headFontSize_; }
+  int ArticleFontSize() const { return articleFontSize_; }
+  int EditFontSize() const { return editFontSize_; }
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -123,6 +125,7 @@ class TTrovik2 : public QWidget {
   void LayoutPanels();
   void LayoutSearchStrip();
   void LoadDictionary();
+  void BuildDictionary(const DictionaryBuild& build);
   void RegisterPhoneticFont();
   void SearchCommandLine();
   bool HandleKey(QWidget* control, QKeyEvent* event);
@@ -159,9 +162,9 @@ class TTrovik2 : public QWidget {
   std::unique_ptr<EngineAdapter> adapter_;
 
   // Layout: the left column's width, the head pane's height, the search strip's height.
-  int Panel1Width_ = 208;
-  int Panel5Height_ = 50;
-  int Panel3Height_ = 37;
+  int panel1Width_ = 208;
+  int panel5Height_ = 50;
+  int panel3Height_ = 37;
 
   // View options and the fonts they change (points; the widgets get at least 1).
   int SizeInc_ = 0;
@@ -169,10 +172,10 @@ class TTrovik2 : public QWidget {
   int DarkBg_ = 0;
   int BaseFontSize_ = 9;
   int BaseRowHeight_ = 24;
-  int ListFontSize_ = 9;
-  int EditFontSize_ = 9;
-  int HeadFontSize_ = kHeadPaneStyle.fontSize;
-  int ArticleFontSize_ = kArticlePaneStyle.fontSize;
+  int listFontSize_ = 9;
+  int editFontSize_ = 9;
+  int headFontSize_ = kHeadPaneStyle.fontSize;
+  int articleFontSize_ = kArticlePaneStyle.fontSize;
 
   int NormalWidth_ = 430;
   int NormalHeight_ = 335;

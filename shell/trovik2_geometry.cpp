@@ -7,9 +7,9 @@
 
 namespace trovik {
 
-int TTrovik2::MinWindowWidth() const { return WrapAdd(Panel1Width_, 10); }
+int TTrovik2::MinWindowWidth() const { return WrapAdd(panel1Width_, 10); }
 
-int TTrovik2::MinWindowHeight() const { return WrapAdd(Panel3Height_, 30); }
+int TTrovik2::MinWindowHeight() const { return WrapAdd(panel3Height_, 30); }
 
 void TTrovik2::FormResize() {
   const int h = MinWindowHeight(), w = MinWindowWidth();

@@ -1,39 +1,38 @@
 // The settings file: the window's geometry and the three view options, read at the first
 // activation and written at every close.
-#include <QDir>
-#include <QFileInfo>
+#include <filesystem>
+#include <system_error>
 
 #include "ini_file.h"
+#include "main_settings.h"
 #include "qt_text.h"
 #include "result_list.h"
 #include "trovik2.h"
 #include "wrapping.h"
 
 namespace trovik {
-namespace {
 
-constexpr const char* kSection = "MAIN";
-
-}  // namespace
+using namespace main_settings;
 
 void TTrovik2::LoadSettings() {
-  SizeInc_ = 0;
-  ClipBrd_ = 1;
-  BaseFontSize_ = ListFontSize_;
+  SizeInc_ = *kSizeInc.fixedDefault;
+  ClipBrd_ = *kClipBrd.fixedDefault;
+  BaseFontSize_ = listFontSize_;
   BaseRowHeight_ = StringGrid1->RowHeight();
-  const IniFile ini = IniFile::Load(options_.settingsPath.toStdString());
+  const IniFile ini = IniFile::Load(options_.places.settingsFile.string());
+  const auto read = [&](const SettingKey& key, int current) { return ReadSetting(ini, kSection, key, current); };
 
   // Each value is applied before the next is read: every size change runs the resize rule
   // with the panels as they are at that moment.
-  move(ReadIntSetting(ini, kSection, "Left", x()), y());
-  move(x(), ReadIntSetting(ini, kSection, "Top", y()));
-  resize(ReadIntSetting(ini, kSection, "Width", width()), height());
-  resize(width(), ReadIntSetting(ini, kSection, "Height", height()));
-  SetPanel5Height(ReadIntSetting(ini, kSection, "PanelHeight", Panel5Height_));
-  SetPanel1Width(ReadIntSetting(ini, kSection, "PanelWidth", Panel1Width_));
-  SizeInc_ = ReadIntSetting(ini, kSection, "SizeInc", 0);
-  ClipBrd_ = ReadIntSetting(ini, kSection, "ClipBrd", 1);
-  DarkBg_ = ReadIntSetting(ini, kSection, "DarkBg", 0);
+  move(read(kLeft, x()), y());
+  move(x(), read(kTop, y()));
+  resize(read(kWidth, width()), height());
+  resize(width(), read(kHeight, height()));
+  SetPanel5Height(read(kPanelHeight, panel5Height_));
+  SetPanel1Width(read(kPanelWidth, panel1Width_));
+  SizeInc_ = read(kSizeInc, SizeInc_);
+  ClipBrd_ = read(kClipBrd, ClipBrd_);
+  DarkBg_ = read(kDarkBg, DarkBg_);
   settingsLoaded_ = true;
   UpdateCaption();
   ApplySizeIncrement();
@@ -41,21 +40,22 @@ void TTrovik2::LoadSettings() {
 
 void TTrovik2::SaveSettings() {
   // An installed program keeps it in the user's config folder, which may not exist yet.
-  QDir().mkpath(QFileInfo(options_.settingsPath).absolutePath());
-  const std::string path = options_.settingsPath.toStdString();
+  std::error_code ec;  // a folder that cannot be made fails the save below, with its message
+  std::filesystem::create_directories(options_.places.settingsFile.parent_path(), ec);
+  const std::string path = options_.places.settingsFile.string();
   // Read afresh, so that whatever else the file holds now survives the save.
   IniFile ini = IniFile::Load(path);
-  const auto write = [&](const char* key, int value) { ini.Write(kSection, key, std::to_string(value)); };
-  write("Left", x());
-  write("Top", y());
-  write("Width", width());
-  write("Height", height());
-  write("PanelHeight", Panel5Height_);
-  write("PanelWidth", Panel1Width_);
-  SizeInc_ = WrapSub(ListFontSize_, BaseFontSize_);
-  write("SizeInc", SizeInc_);
-  write("ClipBrd", ClipBrd_);
-  write("DarkBg", DarkBg_);
+  const auto write = [&](const SettingKey& key, int value) { WriteSetting(ini, kSection, key, value); };
+  write(kLeft, x());
+  write(kTop, y());
+  write(kWidth, width());
+  write(kHeight, height());
+  write(kPanelHeight, panel5Height_);
+  write(kPanelWidth, panel1Width_);
+  SizeInc_ = WrapSub(listFontSize_, BaseFontSize_);
+  write(kSizeInc, SizeInc_);
+  write(kClipBrd, ClipBrd_);
+  write(kDarkBg, DarkBg_);
   ini.Save(path);
 }
 

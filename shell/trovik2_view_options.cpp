@@ -6,10 +6,12 @@
 #include <QTextEdit>
 #include <QUrl>
 
+#include "main_settings.h"
 #include "openers.h"
 #include "qt_text.h"
 #include "result_list.h"
 #include "trovik2.h"
+#include "version.h"
 #include "wrapping.h"
 
 namespace trovik {
@@ -22,12 +24,12 @@ void TTrovik2::StringGrid1KeyDown(int& key, Qt::KeyboardModifiers shift) {
   if (!shift.testFlag(Qt::ControlModifier)) return;
 
   SizeInc_ = 0;
-  const int d = WrapSub(ListFontSize_, BaseFontSize_);
-  if (key == kKeypadPlus && d < 8) {
+  const int d = WrapSub(listFontSize_, BaseFontSize_);
+  if (key == kKeypadPlus && d < main_settings::kEnlargement.max) {
     key = kNoKey;
     SizeInc_ += 1;
   }
-  if (key == kKeypadMinus && d > -4) {
+  if (key == kKeypadMinus && d > main_settings::kEnlargement.min) {
     key = kNoKey;
     SizeInc_ -= 1;
   }
@@ -50,29 +52,29 @@ void TTrovik2::StringGrid1KeyDown(int& key, Qt::KeyboardModifiers shift) {
 
 void TTrovik2::ApplySizeIncrement() {
   if (SizeInc_ == 0) return;
-  ListFontSize_ = WrapAdd(ListFontSize_, SizeInc_);
-  StringGrid1->setFont(DesignFont("Verdana", ListFontSize_, false));
-  ArticleFontSize_ = WrapAdd(ArticleFontSize_, SizeInc_);
-  RxRichEdit1->setFont(DesignFont("MS Sans Serif", ArticleFontSize_, kArticlePaneStyle.bold));
-  HeadFontSize_ = WrapAdd(HeadFontSize_, SizeInc_);
-  RxRichEdit2->setFont(DesignFont("Arial", HeadFontSize_, kHeadPaneStyle.bold));
+  listFontSize_ = WrapAdd(listFontSize_, SizeInc_);
+  StringGrid1->setFont(DesignFont("Verdana", listFontSize_, false));
+  articleFontSize_ = WrapAdd(articleFontSize_, SizeInc_);
+  RxRichEdit1->setFont(DesignFont("MS Sans Serif", articleFontSize_, kArticlePaneStyle.bold));
+  headFontSize_ = WrapAdd(headFontSize_, SizeInc_);
+  RxRichEdit2->setFont(DesignFont("Arial", headFontSize_, kHeadPaneStyle.bold));
   // The next entry shown renders from the new sizes; the text shown now stays.
-  engine_.SetPaneStyle(Pane::Head, {HeadFontSize_, kHeadPaneStyle.bold});
-  engine_.SetPaneStyle(Pane::Article, {ArticleFontSize_, kArticlePaneStyle.bold});
+  engine_.SetPaneStyle(Pane::Head, {headFontSize_, kHeadPaneStyle.bold});
+  engine_.SetPaneStyle(Pane::Article, {articleFontSize_, kArticlePaneStyle.bold});
 
-  SetPanel3Height(WrapAdd(Panel3Height_, SizeInc_));
+  SetPanel3Height(WrapAdd(panel3Height_, SizeInc_));
 
   // The search box's height follows its font, from its designed 22 pixels.
   const int designHint = EditSeek->sizeHint().height();
-  EditFontSize_ = WrapAdd(EditFontSize_, SizeInc_);
-  EditSeek->setFont(DesignFont("Verdana", EditFontSize_, false));
+  editFontSize_ = WrapAdd(editFontSize_, SizeInc_);
+  EditSeek->setFont(DesignFont("Verdana", editFontSize_, false));
   EditSeek->resize(EditSeek->width(), std::max(1, EditSeek->height() + EditSeek->sizeHint().height() - designHint));
   for (QWidget* control : {static_cast<QWidget*>(EditSeek), static_cast<QWidget*>(Button2),
                            static_cast<QWidget*>(Button3)})
-    control->move(control->x(), WrapSub(Panel3Height_, control->height()) / 2);
+    control->move(control->x(), WrapSub(panel3Height_, control->height()) / 2);
 
-  const int d = WrapSub(ListFontSize_, BaseFontSize_);
-  StringGrid1->SetRowHeight(std::clamp(WrapAdd(BaseRowHeight_, WrapMul(2, d) / 3), 1, 1000));
+  const int d = WrapSub(listFontSize_, BaseFontSize_);
+  StringGrid1->SetRowHeight(main_settings::kRowPixels.Clamp(WrapAdd(BaseRowHeight_, WrapMul(2, d) / 3)));
 }
 
 void TTrovik2::ApplyColorScheme() {
@@ -98,7 +100,8 @@ void TTrovik2::ApplyColorScheme() {
 }
 
 void TTrovik2::UpdateCaption() {
-  setWindowTitle(ClipBrd_ != 0 ? "Trovik 1.3 (clipboard)" : "Trovik 1.3");
+  const QString caption = QStringLiteral("Trovik ") + QLatin1String(kVersion);
+  setWindowTitle(ClipBrd_ != 0 ? caption + QStringLiteral(" (clipboard)") : caption);
 }
 
 }  // namespace trovik

@@ -66,7 +66,7 @@ void WriteOutput(const std::string& path, const std::string& bytes) {
 
 }  // namespace
 
-ImportResult BuildDictionary(const std::vector<DictdEntry>& entries) {
+ImportResult BuildDictionary(const std::vector<DictdEntry>& entries, const ImportProgress& progress) {
   ImportResult result;
   ImportReport& report = result.report;
   report.indexEntries = entries.size();
@@ -79,7 +79,14 @@ ImportResult BuildDictionary(const std::vector<DictdEntry>& entries) {
   ReverseIndex reverse;
   std::vector<std::string>& lines = result.lines;
   lines.reserve(entries.size() * 3);
-  for (const DictdEntry& e : entries) {
+  // Rebuilding the entries takes most of the time; the Russian half and the sort the rest.
+  int told = -1;
+  const auto tell = [&](int percent) {
+    if (progress && percent > told) progress(told = percent);
+  };
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const DictdEntry& e = entries[i];
+    tell(static_cast<int>(i * 90 / entries.size()));
     switch (KindOf(e)) {
       case EntryKind::Header: ++report.headers; continue;
       case EntryKind::Label: ++report.labels; result.labelLines.push_back(SideLine(e, report.fixes)); continue;
@@ -101,6 +108,7 @@ ImportResult BuildDictionary(const std::vector<DictdEntry>& entries) {
   }
   report.englishLines = lines.size();
 
+  tell(90);
   std::vector<std::string> russian = reverse.Lines(report.yoLines);
   report.russianLines = russian.size();
   for (std::string& line : russian) {
@@ -108,6 +116,7 @@ ImportResult BuildDictionary(const std::vector<DictdEntry>& entries) {
     lines.push_back(std::move(line));
   }
 
+  tell(95);
   SortIntoDictionaryOrder(lines);
   SortIntoDictionaryOrder(result.labelLines);
   if (const std::size_t bad = FirstOutOfOrder(lines); bad < lines.size())
@@ -120,6 +129,7 @@ ImportResult BuildDictionary(const std::vector<DictdEntry>& entries) {
   }
   report.bytes = 0;
   for (const auto& l : lines) report.bytes += l.size() + 1;
+  tell(100);
   return result;
 }
 
@@ -127,12 +137,19 @@ std::string LabelsPathFor(const std::string& output) {
   return (std::filesystem::path(output).parent_path() / "labels.txts").string();
 }
 
-ImportReport ImportDictd(const std::string& base, const std::string& output) {
+ImportReport ImportDictd(const std::string& base, const std::string& output, const ImportProgress& progress) {
   const auto start = std::chrono::steady_clock::now();
-  ImportResult result = BuildDictionary(ReadDictd(base));
+  if (progress) progress(0);
+  const std::vector<DictdEntry> entries = ReadDictd(base);
+  // Reading and writing take about a twentieth of the time each.
+  const auto scaled = [&](int percent) {
+    if (progress) progress(5 + percent * 90 / 100);
+  };
+  ImportResult result = BuildDictionary(entries, scaled);
   WriteOutput(LabelsPathFor(output), Joined(result.labelLines));
   WriteOutput(output, Joined(result.lines));
   WriteOutput(LineIndexPath(output), Dictionary::MakeLineIndex(output));
+  if (progress) progress(100);
   result.report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return result.report;
 }

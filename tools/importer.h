@@ -3,6 +3,7 @@
 // the one sorted Windows-1251 dictionary file, both directions.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct ImportReport {
   FixCounts fixes;
 };
 
+/// Told how far an import has come, in percent (0 to 100, never going back).
+using ImportProgress = std::function<void(int percent)>;
+
 /// The dictionary lines (sorted, checked) and the side file's lines.
 struct ImportResult {
   std::vector<std::string> lines;
@@ -34,16 +38,16 @@ struct ImportResult {
 
 /// Rebuilds, generates the Russian half, sorts by the normalised headword (equal keys
 /// keep their order) and checks the result. Throws FileError listing the first problems
-/// when a check fails.
-ImportResult BuildDictionary(const std::vector<DictdEntry>& entries);
+/// when a check fails. `progress`, when given, hears 0 to 100 over the entries.
+ImportResult BuildDictionary(const std::vector<DictdEntry>& entries, const ImportProgress& progress = {});
 
 /// The whole import: reads BASE.index with BASE.dict or BASE.dict.dz, writes OUTPUT and,
 /// beside it, "labels.txts" (the label explanations). Each file is replaced atomically; on
 /// any failure (missing or corrupt source, a failed check, an unwritable folder) it throws
-/// FileError and leaves what was there before.
+/// FileError and leaves what was there before. `progress`, when given, hears how far it is.
 ///
 ///     ImportDictd("/usr/share/dictd/mueller7", "DICT/dict1.txts");
-ImportReport ImportDictd(const std::string& base, const std::string& output);
+ImportReport ImportDictd(const std::string& base, const std::string& output, const ImportProgress& progress = {});
 
 /// The report as lines for the terminal, naming the output file.
 std::string FormatReport(const ImportReport& report, const std::string& output);

@@ -1,4 +1,4 @@
-// trovik-import BASE OUTPUT: builds the dictionary file from a dictd dictionary.
+// trovik-import [--progress] BASE OUTPUT: builds the dictionary file from a dictd dictionary.
 // trovik-import --index FILE: writes the line index of a dictionary file made elsewhere.
 #include <cstring>
 #include <iostream>
@@ -11,8 +11,15 @@
 
 int main(int argc, char** argv) {
   const bool indexOnly = argc == 3 && std::strcmp(argv[1], "--index") == 0;
+  // --progress: "N%" lines on standard output as the import goes, for a program that
+  // runs it behind a progress display.
+  const bool progress = argc > 1 && std::strcmp(argv[1], "--progress") == 0;
+  if (progress) {
+    --argc;
+    ++argv;
+  }
   if (argc != 3 || (!indexOnly && argv[1][0] == '-')) {
-    std::cerr << "usage: trovik-import BASE OUTPUT\n"
+    std::cerr << "usage: trovik-import [--progress] BASE OUTPUT\n"
                  "       trovik-import --index FILE\n"
                  "  BASE   a dictd dictionary without its extensions, e.g. /usr/share/dictd/mueller7\n"
                  "  OUTPUT the dictionary file to write, e.g. DICT/dict1.txts (with its line index\n"
@@ -20,6 +27,8 @@ int main(int argc, char** argv) {
                  "  FILE   a dictionary file made otherwise: writes only its line index\n";
     return 2;
   }
+  trovik::ImportProgress tell;
+  if (progress) tell = [](int percent) { std::cout << percent << "%" << std::endl; };
   try {
     if (indexOnly) {
       const std::string path = argv[2];
@@ -27,7 +36,7 @@ int main(int argc, char** argv) {
       std::cout << "wrote " << trovik::LineIndexPath(path) << "\n";
       return 0;
     }
-    const trovik::ImportReport report = trovik::ImportDictd(argv[1], argv[2]);
+    const trovik::ImportReport report = trovik::ImportDictd(argv[1], argv[2], tell);
     std::cout << trovik::FormatReport(report, argv[2]);
     return 0;
   } catch (const trovik::FileError& e) {

@@ -17,7 +17,9 @@ int main(int argc, char** argv) {
   if (argc < 2) return 2;
   const int rounds = argc > 2 ? std::atoi(argv[2]) : 101;
   QTemporaryDir settings;
-  trovik::TTrovik2 window({argv[1], settings.path() + "/trovik.ini", {}, [] { return std::string(); }});
+  trovik::DataPlaces places = trovik::PortablePlaces(argv[1]);
+  places.settingsFile = (settings.path() + "/trovik.ini").toStdString();
+  trovik::TTrovik2 window({places, {}, [] { return std::string(); }});
 
   QElapsedTimer timer;
   window.show();
@@ -36,7 +38,7 @@ int main(int argc, char** argv) {
     QApplication::sendEvent(box, &enter);
     QApplication::processEvents();  // the list's and the panes' painting
     times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-    if (window.engine().LastShownRow() != 0) return 1;
+    if (window.GetEngine().LastShownRow() != 0) return 1;
   }
   std::nth_element(times.begin(), times.begin() + rounds / 2, times.end());
   std::printf("start-up work %.2f ms; Enter -> entry median %.3f ms over %d searches\n", startup,

@@ -92,7 +92,7 @@ int BusyNoticeFontSize(int length) {
   return std::min(14, v);
 }
 
-void ShowBusyNotice() {
+void ShowBusyNotice(const QWidget* owner) {
   if (current) {
     delete current.data();
   } else {
@@ -107,8 +107,7 @@ void ShowBusyNotice() {
   QFont font = form->Label1->font();
   font.setPointSize(BusyNoticeFontSize(n));
   form->Label1->setFont(font);
-  CenterOverLargestForm(form->width(), form->height());
-  form->move(PopupLeft, PopupTop);
+  if (const auto at = CenterOverLargestForm(owner, form->size())) form->move(*at);
   form->Label1->setText(QString::fromLatin1(kMessage));
   form->show();
   form->raise();
@@ -119,6 +118,12 @@ void ShowBusyNotice() {
   while (!(form->windowHandle() && form->windowHandle()->isExposed()) && waited.elapsed() < 500)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers, 20);
   form->repaint();
+}
+
+void SetBusyNoticeText(const QString& text) {
+  if (!current || current->Label1->text() == text) return;
+  current->Label1->setText(text);
+  current->Label1->repaint();
 }
 
 void CloseBusyNotice() {

@@ -1,12 +1,21 @@
 #pragma once
 
+class QString;
+class QWidget;
+
 namespace trovik {
 
 class TFormMess;
 
-/// Shows the "Working. Don't disturb." notice, centred over the active or largest window,
-/// and returns only after it is drawn on screen. A notice already shown is replaced.
-void ShowBusyNotice();
+/// Shows the "Working. Don't disturb." notice, centred over the active or largest window
+/// (`owner`, the main window, first; CenterOverLargestForm), and returns only after it is
+/// drawn on screen. A notice already shown is replaced.
+void ShowBusyNotice(const QWidget* owner);
+/// Puts another text into the notice shown (what a longer job is doing, how far it is)
+/// and draws it at once; nothing without a notice.
+///
+///     SetBusyNoticeText("Building the dictionary (first start only): 40%");
+void SetBusyNoticeText(const QString& text);
 /// Destroys the notice if there is one; harmless otherwise.
 void CloseBusyNotice();
 /// True while a notice made by ShowBusyNotice exists (shown or hidden by a click or key).

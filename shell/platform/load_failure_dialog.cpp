@@ -36,12 +36,6 @@ void MakeBlue(QLabel* label) {
   label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 }
 
-QWidget* MainWindow() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == QLatin1String("Trovik2")) return w;
-  return nullptr;
-}
-
 }  // namespace
 
 TFormLoadDict::TFormLoadDict(const QString& path, QWidget* parent)
@@ -106,18 +100,15 @@ bool TFormLoadDict::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void ShowLoadFailure(const QString& path) {
+void ShowLoadFailure(const QString& path, QWidget* owner, const QString& detail) {
   if (!pending) return;
   pending = false;
   const QPointer<QWidget> activeBefore = QApplication::activeWindow();
   // Owned by the main window, so it stays above that always-on-top window.
-  TFormLoadDict dialog(path, MainWindow());
+  TFormLoadDict dialog(path, owner);
+  dialog.Label2->setToolTip(detail);
   current = &dialog;
-  PopupLeft = dialog.x();
-  PopupTop = dialog.y();
-  const QRect outer = dialog.frameGeometry();
-  CenterOverLargestForm(outer.width(), outer.height());
-  dialog.move(PopupLeft, PopupTop);
+  if (const auto at = CenterOverLargestForm(owner, dialog.frameGeometry().size())) dialog.move(*at);
   dialog.exec();
   current = nullptr;
   ReturnActivation(activeBefore.data());

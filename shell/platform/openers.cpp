@@ -8,11 +8,17 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-#include "data_folder.h"
+#include "data_places.h"
 
 namespace trovik {
 
 const char* const DownloadAddress = "trovik.txt";
+
+namespace {
+
+QString DataFolder() { return QString::fromStdString(CurrentPlaces().dataFolder.string()); }
+
+}  // namespace
 
 QString DownloadUrl() {
   return QUrl::fromLocalFile(DataFolder() + QLatin1Char('/') + QLatin1String(DownloadAddress)).toString();

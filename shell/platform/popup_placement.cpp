@@ -8,9 +8,6 @@
 
 namespace trovik {
 
-int PopupLeft = 0;
-int PopupTop = 0;
-
 namespace {
 
 // Positions are computed in 64 bits so that no sum of window coordinates can overflow;
@@ -25,10 +22,9 @@ std::int64_t Area(const WindowBox& w) {
 
 }  // namespace
 
-void CenterOverLargestForm(const std::vector<WindowBox>& windows, int mainIndex, int desktopWidth,
-                           int desktopHeight, int width, int height) {
-  if (mainIndex < 0 || mainIndex >= static_cast<int>(windows.size())) return;
-  const WindowBox* candidate = &windows[static_cast<std::size_t>(mainIndex)];
+QPoint CenterOverLargestForm(const WindowBox& owner, const std::vector<WindowBox>& windows, QSize desktop,
+                             QSize popup) {
+  const WindowBox* candidate = &owner;
   for (const WindowBox& w : windows) {
     if (!w.visible || w.left <= -100 || w.top <= -100) continue;
     if (w.active) {
@@ -37,32 +33,30 @@ void CenterOverLargestForm(const std::vector<WindowBox>& windows, int mainIndex,
     }
     if (Area(w) > Area(*candidate)) candidate = &w;
   }
+  const int width = popup.width(), height = popup.height();
   // Division truncates toward zero, as the placement rule wants (-7 / 2 == -3).
   std::int64_t left = std::int64_t{candidate->left} + (std::int64_t{candidate->width} - width) / 2 + 1;
   std::int64_t top = std::int64_t{candidate->top} + (std::int64_t{candidate->height} - height) / 2;
   left = std::max<std::int64_t>(0, left);
   top = std::max<std::int64_t>(0, top);
-  if (desktopWidth < left + width) left = std::max<std::int64_t>(0, std::int64_t{desktopWidth} - width);
-  if (desktopHeight < top + height) top = std::max<std::int64_t>(0, std::int64_t{desktopHeight} - height);
-  PopupLeft = ToInt(left);
-  PopupTop = ToInt(top);
+  if (desktop.width() < left + width) left = std::max<std::int64_t>(0, std::int64_t{desktop.width()} - width);
+  if (desktop.height() < top + height) top = std::max<std::int64_t>(0, std::int64_t{desktop.height()} - height);
+  return {ToInt(left), ToInt(top)};
 }
 
-void CenterOverLargestForm(int width, int height) {
-  std::vector<WindowBox> windows;
-  int mainIndex = -1;
+std::optional<QPoint> CenterOverLargestForm(const QWidget* owner, QSize popup) {
+  if (!owner) return std::nullopt;
   const QWidget* active = QApplication::activeWindow();
-  for (QWidget* w : QApplication::topLevelWidgets()) {
+  const auto box = [active](const QWidget* w) {
     const QRect outer = w->frameGeometry();
-    if (w->objectName() == QLatin1String("Trovik2") && mainIndex < 0)
-      mainIndex = static_cast<int>(windows.size());
-    windows.push_back({outer.left(), outer.top(), outer.width(), outer.height(), w->isVisible(),
-                       w == active});
-  }
+    return WindowBox{outer.left(), outer.top(), outer.width(), outer.height(), w->isVisible(), w == active};
+  };
+  std::vector<WindowBox> windows;
+  for (const QWidget* w : QApplication::topLevelWidgets()) windows.push_back(box(w));
   // Only the size of the whole desktop matters, not where it starts.
   QRect desktop;
   for (const QScreen* s : QGuiApplication::screens()) desktop = desktop.united(s->geometry());
-  CenterOverLargestForm(windows, mainIndex, desktop.width(), desktop.height(), width, height);
+  return CenterOverLargestForm(box(owner->window()), windows, desktop.size(), popup);
 }
 
 }  // namespace trovik

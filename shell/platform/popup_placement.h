@@ -1,6 +1,12 @@
 #pragma once
+// Where a popup (the busy notice, the load-failure dialog) goes on the screen.
 
+#include <QPoint>
+#include <QSize>
+#include <optional>
 #include <vector>
+
+class QWidget;
 
 namespace trovik {
 
@@ -10,21 +16,17 @@ struct WindowBox {
   bool visible, active;
 };
 
-/// Where the last CenterOverLargestForm placed a popup.
-extern int PopupLeft;
-extern int PopupTop;
-
-/// Places a popup of `width` x `height` centred over the active window, else the largest
-/// visible one (the main window, `windows[mainIndex]`, is the first candidate), inside a
-/// desktop of `desktopWidth` x `desktopHeight`. mainIndex < 0: no main window, nothing
-/// changes. Sets PopupLeft and PopupTop.
+/// The top left corner of a popup of size `popup`, centred (one pixel right of centre)
+/// over the active window, else over the largest visible one, `owner` (the main window,
+/// also one of `windows`) being the first candidate; kept inside a desktop of size `desktop`.
 ///
-///     main 100,100 421x300, popup 200x100 -> PopupLeft 211, PopupTop 200
-void CenterOverLargestForm(const std::vector<WindowBox>& windows, int mainIndex, int desktopWidth,
-                           int desktopHeight, int width, int height);
+///     owner 100,100 421x300, popup 200x100 -> (211, 200)
+QPoint CenterOverLargestForm(const WindowBox& owner, const std::vector<WindowBox>& windows, QSize desktop,
+                             QSize popup);
 
-/// The same over the application's real top-level windows (main window: object name
-/// "Trovik2") and the virtual desktop.
-void CenterOverLargestForm(int width, int height);
+/// The same over the application's real top-level windows and the virtual desktop, with
+/// the window of `owner` as the first candidate. Without an owner there is no place for
+/// the popup: it stays where it is.
+std::optional<QPoint> CenterOverLargestForm(const QWidget* owner, QSize popup);
 
 }  // namespace trovik

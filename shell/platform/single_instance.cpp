@@ -46,7 +46,7 @@ QString SingleInstance::RuntimeFolder() {
   return runtime.isEmpty() ? QDir::tempPath() : runtime;
 }
 
-bool SingleInstance::acquire(const QStringList& words) {
+bool SingleInstance::Acquire(const QStringList& words) {
   if (lock_) return true;
   lock_ = new QLockFile(base_ + QStringLiteral(".lock"));
   // A live copy keeps its lock however long it runs; the lock of a copy that is gone

@@ -23,7 +23,7 @@ class SingleInstance : public QObject {
 
   /// True when this is now the running copy. False when another copy runs: `words` have
   /// then been handed to it (it comes to the front), and this copy should exit with 1.
-  bool acquire(const QStringList& words);
+  bool Acquire(const QStringList& words);
 
   /// The folder of the lock and the socket: the user's runtime folder, else the temp folder.
   static QString RuntimeFolder();

@@ -5,6 +5,7 @@
 
 #include "cli_run.h"
 #include "cp1251.h"
+#include "version.h"
 
 namespace trovik {
 namespace {
@@ -152,6 +153,18 @@ TEST_F(Cli, UsageErrorsAreOneLineAndStatusTwo) {
   const CliResult past = Run({"--row", "3", "cat"});
   EXPECT_EQ(past.status, 2);
   EXPECT_EQ(past.err, "trovik-cli: --row 3 is past the last row (3 found)\n");
+}
+
+// The version of the build, without a dictionary or a word to look up.
+TEST_F(Cli, VersionNeedsNothingElse) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--version"}, {"--dict", (dir / "missing").string(), "--version", "cat"}}) {
+    const CliResult r = RunCli(dir, args);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, std::string("trovik-cli ") + kVersion + "\n");
+    EXPECT_EQ(r.err, "");
+  }
+  EXPECT_EQ(RunCli(dir, {"--version=1"}).status, 2);
 }
 
 TEST_F(Cli, UnreadableDictionariesAreStatusTwo) {

@@ -42,19 +42,19 @@ TEST_F(WholeFile, ReadsAndMapsEveryByte) {
   const std::string path = Make("big", bytes);
   EXPECT_EQ(ReadWholeFile(path), bytes);
   MappedFile mapped(path);
-  EXPECT_EQ(mapped.bytes(), bytes);
+  EXPECT_EQ(mapped.Bytes(), bytes);
   const MappedFile moved = std::move(mapped);
-  EXPECT_EQ(moved.bytes(), bytes);
-  EXPECT_TRUE(mapped.bytes().empty());
+  EXPECT_EQ(moved.Bytes(), bytes);
+  EXPECT_TRUE(mapped.Bytes().empty());
 }
 
 TEST_F(WholeFile, EmptyFilesAndFilesWithoutASizeAreReadToTheEnd) {
   const std::string empty = Make("empty", "");
   EXPECT_EQ(ReadWholeFile(empty), "");
-  EXPECT_EQ(MappedFile(empty).bytes(), "");
+  EXPECT_EQ(MappedFile(empty).Bytes(), "");
   // A file of the kernel's tells size 0 and still has content.
   EXPECT_NE(ReadWholeFile("/proc/self/status").find("Name:"), std::string::npos);
-  EXPECT_NE(MappedFile("/proc/self/status").bytes().find("Name:"), std::string_view::npos);
+  EXPECT_NE(MappedFile("/proc/self/status").Bytes().find("Name:"), std::string_view::npos);
 }
 
 TEST_F(WholeFile, FailuresNameThePathAndTheReason) {
@@ -73,7 +73,7 @@ TEST_F(WholeFile, ReplacesAFileAsAWholeWithTheGivenMode) {
   MappedFile before(path);
   ReplaceWholeFile(path, "new\n", 0600);
   EXPECT_EQ(ReadWholeFile(path), "new\n");
-  EXPECT_EQ(before.bytes(), "old text that is longer\n");  // a reader keeps what it had
+  EXPECT_EQ(before.Bytes(), "old text that is longer\n");  // a reader keeps what it had
   struct stat st {};
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0600u);

@@ -14,14 +14,13 @@
 #include <sstream>
 
 #include "ini_file.h"
+#include "main_settings.h"
 
 namespace trovik {
 namespace {
 
 namespace fs = std::filesystem;
-
-const char* const kKeys[] = {"Left", "Top", "Width", "Height", "PanelHeight",
-                             "PanelWidth", "SizeInc", "ClipBrd", "DarkBg"};
+constexpr const SettingsSection& kMain = main_settings::kSection;
 
 class HostileSettings : public ::testing::Test {
  protected:
@@ -46,8 +45,8 @@ class HostileSettings : public ::testing::Test {
   }
   // What LoadSettings and SaveSettings do: read the nine keys, then write them back.
   static void ReadAndWriteAll(IniFile& file, const std::string& value) {
-    for (const char* key : kKeys) ReadIntSetting(file, "MAIN", key, 0);
-    for (const char* key : kKeys) file.Write("MAIN", key, value);
+    for (const SettingKey& key : kMain.keys) ReadSetting(file, kMain, key);
+    for (const SettingKey& key : kMain.keys) file.Write(kMain.name, key.name, value);
   }
   std::vector<std::string> Files() const {
     std::vector<std::string> names;
@@ -71,7 +70,7 @@ TEST_F(HostileSettings, BinaryJunkIsKeptAndTheKeysAreAddedAfterIt) {
   const std::string saved = Get(ini);
   EXPECT_EQ(saved.substr(0, junk.size()), junk);
   const IniFile again = IniFile::Load(ini);
-  for (const char* key : kKeys) EXPECT_EQ(ReadIntSetting(again, "MAIN", key, 0), 12) << key;
+  for (const SettingKey& key : kMain.keys) EXPECT_EQ(ReadSetting(again, kMain, key), 12) << key.name;
 }
 
 TEST_F(HostileSettings, TenThousandSectionsSurviveASave) {
@@ -88,7 +87,7 @@ TEST_F(HostileSettings, TenThousandSectionsSurviveASave) {
   const std::string saved = Get(ini);
   EXPECT_EQ(saved.substr(0, text.size() - 7), text.substr(0, text.size() - 7));  // all but "Left=5\n"
   const IniFile again = IniFile::Load(ini);
-  for (const char* key : kKeys) EXPECT_EQ(again.Read("MAIN", key), "7") << key;
+  for (const SettingKey& key : kMain.keys) EXPECT_EQ(again.Read(kMain.name, key.name), "7") << key.name;
   EXPECT_EQ(again.Read("S0", "Left"), "0");
   EXPECT_EQ(again.Read("s9999", "LEFT"), "9999");
 }

@@ -83,7 +83,7 @@ TEST(ImporterTest, ImportedFileFindsWordsInBothDirections) {
     engine.SearchWithShortening();
     ASSERT_FALSE(engine.ResultLines().empty()) << c.typed;
     EXPECT_EQ(Cp1251ToUtf8(engine.RowText(0)), c.row0) << c.typed;
-    const std::string line = test::Readable(engine.dictionary()[static_cast<std::size_t>(engine.ResultLines()[0])]);
+    const std::string line = test::Readable(engine.GetDictionary()[static_cast<std::size_t>(engine.ResultLines()[0])]);
     EXPECT_EQ(line.rfind(c.line, 0), 0u) << c.typed << ": " << line;
   }
 }
@@ -161,7 +161,7 @@ TEST(ImporterTest, RealMuellerImport) {
   }
   engine.SetSearchText("cat");
   engine.SearchWithShortening();
-  const std::string cat = test::Readable(engine.dictionary()[static_cast<std::size_t>(engine.ResultLines()[0])]);
+  const std::string cat = test::Readable(engine.GetDictionary()[static_cast<std::size_t>(engine.ResultLines()[0])]);
   EXPECT_EQ(cat.rfind("cat  [kæt] `I` |`1.` _n. |`1)` кот; кошка;", 0), 0u) << cat;
 }
 

@@ -23,7 +23,7 @@
 #include "busy_notice.h"
 #include "clipboard_word.h"
 #include "cp1251.h"
-#include "data_folder.h"
+#include "data_places.h"
 #include "keyboard_layout.h"
 #include "openers.h"
 #include "single_instance.h"
@@ -35,7 +35,7 @@ int Instance(int argc, char** argv) {
   QStringList words;
   for (int i = 3; i < argc; ++i) words << QString::fromLocal8Bit(argv[i]);
   trovik::SingleInstance instance(QString::fromLocal8Bit(argv[2]), nullptr);
-  if (!instance.acquire(words)) return 1;
+  if (!instance.Acquire(words)) return 1;
   QTextStream out(stdout);
   out << "ready" << Qt::endl;
   QObject::connect(&instance, &trovik::SingleInstance::wordsReceived, [&out](const QStringList& got) {
@@ -65,11 +65,10 @@ int Clipboard(int argc, char** argv) {
 int Notice(int argc, char** argv) {
   QApplication app(argc, argv);
   QWidget main(nullptr, Qt::FramelessWindowHint);
-  main.setObjectName(QStringLiteral("Trovik2"));
   main.setGeometry(100, 100, 422, 307);
   main.show();
   if (!QTest::qWaitForWindowExposed(&main)) return 2;
-  trovik::ShowBusyNotice();
+  trovik::ShowBusyNotice(&main);
   const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
   // Centred over the main window: 100 + 98 + 1, 100 + 101; 225 x 104.
   const QColor border = screen.pixelColor(199 + 1, 201 + 1);
@@ -85,9 +84,10 @@ int Notice(int argc, char** argv) {
 
 int Paths(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  QTextStream(stdout) << trovik::DataFolder() << '\n'
+  const trovik::DataPlaces& places = trovik::CurrentPlaces();
+  QTextStream(stdout) << QString::fromStdString(places.dataFolder.string()) << '\n'
                       << trovik::HelpFilePath() << '\n'
-                      << trovik::SettingsFilePath() << '\n'
+                      << QString::fromStdString(places.settingsFile.string()) << '\n'
                       << trovik::DownloadUrl() << '\n';
   return 0;
 }

@@ -24,7 +24,6 @@ class BusyNoticeTest : public QObject {
   void init() {
     // Frameless, so its outer size is the one set; the offscreen desktop is 800 x 600.
     main_ = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
-    main_->setObjectName(QStringLiteral("Trovik2"));
     main_->setGeometry(121, 126, 422, 307);
     main_->show();
     main_->activateWindow();
@@ -66,7 +65,7 @@ class BusyNoticeTest : public QObject {
 
   void shown_drawn_and_placed() {
     QVERIFY(!BusyShown());
-    ShowBusyNotice();
+    ShowBusyNotice(main_.get());
     QVERIFY(BusyShown());
     TFormMess* form = FormMess();
     QVERIFY(form);
@@ -90,8 +89,8 @@ class BusyNoticeTest : public QObject {
   }
 
   void one_notice_at_a_time() {
-    ShowBusyNotice();
-    ShowBusyNotice();
+    ShowBusyNotice(main_.get());
+    ShowBusyNotice(main_.get());
     QCOMPARE(VisibleNotices(), 1);
     // A fresh notice each time: the scaling does not accumulate.
     QCOMPARE(FormMess()->size(), QSize(225, 104));
@@ -105,19 +104,19 @@ class BusyNoticeTest : public QObject {
   // The notice takes the activation and its end gives it back before CloseBusyNotice
   // returns, also after a second notice replaced the first.
   void activation_comes_back() {
-    ShowBusyNotice();
+    ShowBusyNotice(main_.get());
     QTRY_VERIFY(!main_->isActiveWindow());
-    ShowBusyNotice();
+    ShowBusyNotice(main_.get());
     CloseBusyNotice();
     QVERIFY(main_->isActiveWindow());
   }
 
   void click_or_key_hides_but_keeps_it() {
-    ShowBusyNotice();
+    ShowBusyNotice(main_.get());
     QTest::mouseClick(FormMess()->Label1, Qt::LeftButton);
     QVERIFY(!FormMess()->isVisible());
     QVERIFY(BusyShown());
-    ShowBusyNotice();
+    ShowBusyNotice(main_.get());
     QTest::keyClick(FormMess(), Qt::Key_Q);
     QVERIFY(!FormMess()->isVisible());
     QVERIFY(BusyShown());

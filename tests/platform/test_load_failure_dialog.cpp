@@ -31,7 +31,6 @@ class LoadFailureTest : public QObject {
   // The first call shows the dialog (texts, size, place); every later call shows nothing.
   void shown_once_with_its_texts() {
     QWidget main(nullptr, Qt::FramelessWindowHint);
-    main.setObjectName(QStringLiteral("Trovik2"));
     main.setGeometry(100, 100, 421, 300);
     main.show();
     main.activateWindow();
@@ -48,7 +47,7 @@ class LoadFailureTest : public QObject {
           geometry = QRect(d->frameGeometry().topLeft(), d->size());
           QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         });
-    ShowLoadFailure(kPath);
+    ShowLoadFailure(kPath, &main);
     QVERIFY(first.seen());
     QCOMPARE(texts, (QStringList{QStringLiteral("Dictionary"), QStringLiteral("Cannot load the dictionary file:"),
                                  kPath, QStringLiteral("Please, load and install it from:"), DownloadUrl(),
@@ -60,7 +59,7 @@ class LoadFailureTest : public QObject {
     QVERIFY(main.isActiveWindow());  // given back before ShowLoadFailure returned
 
     const ModalDriver second([](QWidget* modal) { modal->close(); });
-    ShowLoadFailure(kPath);
+    ShowLoadFailure(kPath, &main);
     QTest::qWait(50);
     QVERIFY(!second.seen());
   }

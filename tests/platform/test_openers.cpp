@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "data_folder.h"
+#include "data_places.h"
 #include "modal_closer.h"
 #include "openers.h"
 #include "test_groups.h"
@@ -105,25 +105,13 @@ class OpenersTest : public QObject {
     QVERIFY(browser.opened.isEmpty());
   }
 
-  void data_folder_of_each_layout() {
-    QTemporaryDir root;
-    const QString prefix = root.path();
-    QDir(prefix).mkpath(QStringLiteral("bin"));
-    QDir(prefix).mkpath(QStringLiteral("portable/bin"));
-    QDir(prefix).mkpath(QStringLiteral("share/trovik"));
-    QCOMPARE(DataFolderFor(prefix + QStringLiteral("/bin")), prefix + QStringLiteral("/share/trovik"));
-    // A bin folder without share/trovik beside it is a portable folder.
-    QCOMPARE(DataFolderFor(prefix + QStringLiteral("/portable/bin")), prefix + QStringLiteral("/portable/bin"));
-    QCOMPARE(DataFolderFor(prefix + QStringLiteral("/portable")), prefix + QStringLiteral("/portable"));
-  }
-
   // The test program runs from the build tree: the portable layout, help file included.
   void build_tree_is_portable() {
-    QVERIFY(!IsInstalledLayout());
+    QVERIFY(!CurrentPlaces().installed);
     const QString exeDir = QCoreApplication::applicationDirPath();
     QCOMPARE(HelpFilePath(), exeDir + QStringLiteral("/trovik.txt"));
     QVERIFY(QFileInfo(HelpFilePath()).isFile());
-    QCOMPARE(SettingsFilePath(), exeDir + QStringLiteral("/trovik.ini"));
+    QCOMPARE(QString::fromStdString(CurrentPlaces().settingsFile.string()), exeDir + QStringLiteral("/trovik.ini"));
     QCOMPARE(DownloadUrl(), QUrl::fromLocalFile(HelpFilePath()).toString());
   }
 

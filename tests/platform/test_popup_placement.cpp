@@ -63,39 +63,29 @@ class PlacementTest : public QObject {
     QFETCH(int, mainIndex);
     QFETCH(int, width);
     QFETCH(int, height);
-    CenterOverLargestForm(windows, mainIndex, 1920, 1080, width, height);
+    const WindowBox owner = windows[static_cast<std::size_t>(mainIndex)];
     QFETCH(int, left);
     QFETCH(int, top);
-    QCOMPARE(PopupLeft, left);
-    QCOMPARE(PopupTop, top);
+    QCOMPARE(CenterOverLargestForm(owner, windows, QSize(1920, 1080), QSize(width, height)), QPoint(left, top));
   }
 
-  void without_a_main_window_nothing_changes() {
-    PopupLeft = 233;
-    PopupTop = 197;
-    CenterOverLargestForm(Boxes{Shown(0, 0, 500, 500, true)}, -1, 1920, 1080, 100, 100);
-    QCOMPARE(PopupLeft, 233);
-    QCOMPARE(PopupTop, 197);
-  }
-
-  // The wrapper finds the main window by its object name among the real top-level windows.
+  // Over the real top-level windows, with the owner's window as the first candidate.
   void real_windows() {
     QWidget other;
     other.setGeometry(0, 0, 700, 500);  // larger, but hidden
     QWidget main(nullptr, Qt::FramelessWindowHint);  // outer size = the size set
-    main.setObjectName(QStringLiteral("Trovik2"));
     main.setGeometry(100, 100, 421, 300);
+    auto* child = new QWidget(&main);  // a control of the window stands for the window
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
-    CenterOverLargestForm(200, 100);
-    QCOMPARE(PopupLeft, 211);
-    QCOMPARE(PopupTop, 200);
+    QCOMPARE(CenterOverLargestForm(child, QSize(200, 100)).value_or(QPoint()), QPoint(211, 200));
     // Clamped to the size of the desktop of all screens.
     const QSize desktop = QGuiApplication::primaryScreen()->virtualGeometry().size();
     main.move(desktop.width() - 300, desktop.height() - 150);
-    CenterOverLargestForm(200, 100);
-    QCOMPARE(PopupLeft, desktop.width() - 200);
-    QCOMPARE(PopupTop, desktop.height() - 100);
+    QCOMPARE(CenterOverLargestForm(&main, QSize(200, 100)).value_or(QPoint()),
+             QPoint(desktop.width() - 200, desktop.height() - 100));
+    // Without an owner the popup has no place: it stays where it is.
+    QVERIFY(!CenterOverLargestForm(nullptr, QSize(200, 100)));
   }
 };
 

@@ -64,7 +64,7 @@ class SingleInstanceTest : public QObject {
 
   void second_copy_hands_over_its_words_and_exits_1() {
     SingleInstance first(kName, nullptr);
-    QVERIFY(first.acquire({}));
+    QVERIFY(first.Acquire({}));
     QSignalSpy received(&first, &SingleInstance::wordsReceived);
     QCOMPARE(RunSecondCopy({QStringLiteral("Hello"), QStringLiteral("big world")}), 1);
     QVERIFY(received.wait(5000) || received.size() == 1);
@@ -78,7 +78,7 @@ class SingleInstanceTest : public QObject {
     QProcess first;
     QVERIFY(StartFirstCopy(first));
     SingleInstance second(kName, nullptr);
-    QVERIFY(!second.acquire({QStringLiteral("cat")}));
+    QVERIFY(!second.Acquire({QStringLiteral("cat")}));
     QVERIFY(first.waitForReadyRead(5000));
     QCOMPARE(first.readLine(), QByteArray("words:cat\n"));
     first.kill();
@@ -94,7 +94,7 @@ class SingleInstanceTest : public QObject {
     QVERIFY(QFile::exists(runtime_->path() + QStringLiteral("/trovik-test-") + QString::number(getuid()) +
                           QStringLiteral(".lock")));
     SingleInstance next(kName, nullptr);
-    QVERIFY(next.acquire({}));
+    QVERIFY(next.Acquire({}));
     QSignalSpy received(&next, &SingleInstance::wordsReceived);
     QCOMPARE(RunSecondCopy({QStringLiteral("again")}), 1);
     QVERIFY(received.wait(5000) || received.size() == 1);
@@ -105,7 +105,7 @@ class SingleInstanceTest : public QObject {
   void unwritable_folder_does_not_block() {
     qputenv("XDG_RUNTIME_DIR", "/proc/no-such-folder");
     SingleInstance instance(kName, nullptr);
-    QVERIFY(instance.acquire({}));
+    QVERIFY(instance.Acquire({}));
   }
 
  private:

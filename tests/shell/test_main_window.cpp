@@ -31,7 +31,7 @@ const QString kSample =
 
 QStringList Rows(const WindowHarness& h) {
   QStringList rows;
-  const Engine& e = h.window->engine();
+  const Engine& e = h.window->GetEngine();
   for (int r = 0; r < e.RowCount(); ++r) rows << ToQString(e.RowText(r));
   return rows;
 }
@@ -138,16 +138,16 @@ class TestMainWindow : public QObject {
     QCOMPARE(SearchBox(h), QString::fromUtf8("кош"));
     QTest::keyClick(box, Qt::Key_Return, Qt::ShiftModifier);
     QCOMPARE(Rows(h), QStringList{QString::fromUtf8("кошка")});
-    QCOMPARE(w.engine().LastQueryMode(), QueryMode::Prefix);
+    QCOMPARE(w.GetEngine().LastQueryMode(), QueryMode::Prefix);
 
     SetSearchBox(h, "CT");
     QTest::keyClick(box, Qt::Key_Enter, Qt::ControlModifier | Qt::ShiftModifier | Qt::KeypadModifier);
     QCOMPARE(Rows(h), (QStringList{"apricot", "cat", "catalogue"}));
-    QCOMPARE(w.engine().LastQueryMode(), QueryMode::Ordered);
+    QCOMPARE(w.GetEngine().LastQueryMode(), QueryMode::Ordered);
     QVERIFY(h.Find<QPushButton>("Button2")->isVisible());  // visible again after the scan
 
     QTest::keyClick(box, Qt::Key_Return, Qt::AltModifier);
-    QCOMPARE(w.engine().LastQueryMode(), QueryMode::Prefix);
+    QCOMPARE(w.GetEngine().LastQueryMode(), QueryMode::Prefix);
   }
 
   void theEntryFollowsTheSelectionOnly() {
@@ -159,7 +159,7 @@ class TestMainWindow : public QObject {
     QTest::keyClick(list, Qt::Key_Down);
     // The activation the busy notice gave back was no new one: nothing searches again.
     QTest::qWait(100);
-    QCOMPARE(w.engine().LastShownRow(), 1);
+    QCOMPARE(w.GetEngine().LastShownRow(), 1);
     QVERIFY(head->toPlainText().startsWith("catalogue"));
 
     // The selected row is painted in its fixed highlight.
@@ -183,7 +183,7 @@ class TestMainWindow : public QObject {
     QTest::keyClick(h.Find<QComboBox>("EditSeek"), Qt::Key_Return, Qt::ControlModifier);
     QCOMPARE(Rows(h).mid(0, 3), (QStringList{"apple", "apricot", "banana"}));
     auto* list = h.Find<QTableView>("StringGrid1");
-    const Engine& e = h.window->engine();
+    const Engine& e = h.window->GetEngine();
     WindowHarness::Type(list, "b");
     QCOMPARE(e.SelectedRow(), 2);
     WindowHarness::Type(list, QString::fromUtf8("ф"));  // the A key in the Russian layout
@@ -204,7 +204,7 @@ class TestMainWindow : public QObject {
     QCOMPARE(w.HeadFontSize(), 13);
     QCOMPARE(h.Find<QFrame>("Panel3")->height(), 38);
     QCOMPARE(list->verticalHeader()->defaultSectionSize(), 24);
-    QCOMPARE(w.engine().GetPaneStyle(Pane::Article).fontSize, 10);
+    QCOMPARE(w.GetEngine().GetPaneStyle(Pane::Article).fontSize, 10);
     QTest::keyClick(list, Qt::Key_Plus, kCtrlKeypad);
     QCOMPARE(list->verticalHeader()->defaultSectionSize(), 25);
     for (int i = 0; i < 7; ++i) QTest::keyClick(list, Qt::Key_Plus, kCtrlKeypad);
@@ -229,12 +229,12 @@ class TestMainWindow : public QObject {
     auto* pane = h.Find<QTextEdit>("RxRichEdit1");
     QTest::keyClick(pane, Qt::Key_B, Qt::ControlModifier);
     QCOMPARE(w.DarkBg(), 1);
-    QCOMPARE(w.engine().Colors(), ColorScheme::Dark());
+    QCOMPARE(w.GetEngine().Colors(), ColorScheme::Dark());
     QCOMPARE(pane->palette().color(QPalette::Base), QColor(36, 36, 36));
     QCOMPARE(pane->palette().color(QPalette::Text), QColor(206, 206, 206));
     QCOMPARE(h.Find<QFrame>("Panel3")->palette().color(QPalette::Window), QColor(36, 36, 36));
     QTest::keyClick(h.Find<QComboBox>("EditSeek"), Qt::Key_B, Qt::ControlModifier);
-    QCOMPARE(w.engine().Colors(), ColorScheme::Light());
+    QCOMPARE(w.GetEngine().Colors(), ColorScheme::Light());
 
     QTest::keyClick(pane, Qt::Key_Asterisk, kCtrlKeypad);
     QCOMPARE(w.windowTitle(), QString("Trovik 1.3"));
@@ -348,7 +348,7 @@ class TestMainWindow : public QObject {
 
   void settingsNeverReadAreNeverWritten() {
     WindowHarness h("[MAIN]\nWidth=300\n");
-    h.window = std::make_unique<TTrovik2>(TTrovik2::Options{h.dir.path(), h.IniPath(), {}, {}});
+    h.window = std::make_unique<TTrovik2>(TTrovik2::Options{PortablePlaces(h.dir.path().toStdString()), {}, {}});
     QVERIFY(h.window->close());  // closed before its start-up work
     QCOMPARE(h.IniText(), QString("[MAIN]\nWidth=300\n"));
   }
@@ -359,7 +359,9 @@ class TestMainWindow : public QObject {
   void settingsGoIntoAFolderMadeForThem() {
     WindowHarness h;
     const QString ini = h.dir.path() + "/config/trovik/trovik.ini";
-    h.window = std::make_unique<TTrovik2>(TTrovik2::Options{h.dir.path(), ini, {}, {}});
+    DataPlaces places = PortablePlaces(h.dir.path().toStdString());
+    places.settingsFile = ini.toStdString();
+    h.window = std::make_unique<TTrovik2>(TTrovik2::Options{places, {}, {}});
     h.window->show();
     h.window->activateWindow();
     QTRY_VERIFY(h.window->StartupDone());

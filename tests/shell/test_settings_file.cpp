@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "ini_file.h"
+#include "main_settings.h"
 
 using namespace trovik;
 
@@ -27,10 +28,38 @@ class TestSettingsFile : public QObject {
     QCOMPARE(ini.Text(), std::string("[main]\nleft=5\n; keep me\nTop=7\n\n[Other]\nx=y\n\n[Extra]\nA=-1\n"));
   }
 
+  // The keys of "MAIN" in their order, each written as plain decimal, make the sample file
+  // a first save writes.
   void createsTheFileInTheSampleOrder() {
+    const int values[] = {521, 126, 422, 307, 50, 208, 0, 1, 0};
+    QCOMPARE(main_settings::kSection.keys.size(), std::size(values));
     IniFile ini;
-    for (const char* key : {"Left", "Top", "Width"}) ini.Write("MAIN", key, "1");
-    QCOMPARE(ini.Text(), std::string("[MAIN]\nLeft=1\nTop=1\nWidth=1\n"));
+    for (std::size_t i = 0; i < std::size(values); ++i)
+      WriteSetting(ini, main_settings::kSection, main_settings::kSection.keys[i], values[i]);
+    QCOMPARE(ini.Text(), std::string("[MAIN]\nLeft=521\nTop=126\nWidth=422\nHeight=307\nPanelHeight=50\n"
+                                     "PanelWidth=208\nSizeInc=0\nClipBrd=1\nDarkBg=0\n"));
+    WriteSetting(ini, main_settings::kSection, main_settings::kSizeInc, -12);
+    QCOMPARE(ini.Read("MAIN", "SizeInc"), std::string("-12"));
+  }
+
+  // A missing or empty key gives its fixed default, else the current value; a value of
+  // letters only is 0, not the default.
+  void readsEachKeyWithItsDefault_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QList<int>>("expected");  // Left (current 521), ClipBrd, DarkBg
+    QTest::newRow("no file") << "" << QList<int>{521, 1, 0};
+    QTest::newRow("empty values") << "[main]\nleft=\nClipBrd=\n" << QList<int>{521, 1, 0};
+    QTest::newRow("letters") << "[MAIN]\nLeft=x\nClipBrd=off\nDarkBg=7\n" << QList<int>{0, 0, 7};
+  }
+  void readsEachKeyWithItsDefault() {
+    QFETCH(QString, file);
+    QFETCH(QList<int>, expected);
+    using namespace main_settings;
+    const IniFile ini = IniFile::Parse(file.toStdString());
+    // The current value counts only for a key without a fixed default.
+    QCOMPARE((QList<int>{ReadSetting(ini, kSection, kLeft, 521), ReadSetting(ini, kSection, kClipBrd, 0),
+                         ReadSetting(ini, kSection, kDarkBg, 5)}),
+             expected);
   }
 
   void keepsEveryLineEnd() {

@@ -11,7 +11,8 @@
 
 namespace trovik {
 
-WindowHarness::WindowHarness(const QString& ini, bool withDictionary) {
+WindowHarness::WindowHarness(const QString& ini, bool withDictionary)
+    : places(PortablePlaces(dir.path().toStdString())) {
   if (withDictionary) {
     QFile source(TROVIK_SHELL_FIXTURES "/small_dict.utf8.txt");
     source.open(QIODevice::ReadOnly);
@@ -34,8 +35,7 @@ WindowHarness::~WindowHarness() {
 }
 
 TTrovik2& WindowHarness::Start(const QStringList& words) {
-  window = std::make_unique<TTrovik2>(TTrovik2::Options{
-      dir.path(), IniPath(), words, [this] { return clipboardWord; }});
+  window = std::make_unique<TTrovik2>(TTrovik2::Options{places, words, [this] { return clipboardWord; }, dictdSource});
   window->show();
   window->activateWindow();
   // Asked of the window itself: the busy notice takes the activation and gives it back.

@@ -37,6 +37,8 @@ class WindowHarness {
   static void Type(QWidget* target, const QString& text);
 
   QTemporaryDir dir;
+  DataPlaces places;                   // the portable folder `dir`, unless a test says otherwise
+  std::string dictdSource = kDictdSource;  // what a first start builds from
   std::unique_ptr<TTrovik2> window;
   std::string clipboardWord;  // what the clipboard holds, as the platform reads it
   QStringList errors;         // messages the window reported
