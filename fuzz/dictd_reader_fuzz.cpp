@@ -7,6 +7,7 @@
 #include "file_error.h"
 #include "fuzz_check.h"
 #include "gzip_data.h"
+#include "stepwise_forms.h"
 
 using namespace trovik;
 
@@ -14,17 +15,6 @@ namespace {
 
 const std::string kIndexName = "fuzz.index";
 const std::string kDataName = "fuzz.dict.dz";
-
-// The dictd digits of a value, most significant first, without leading zeros ("A").
-std::string Encode(std::uint64_t value) {
-  static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string out;
-  do {
-    out.insert(out.begin(), kDigits[value % 64]);
-    value /= 64;
-  } while (value != 0);
-  return out;
-}
 
 // A field's number, checked against the encoding the other way round.
 std::optional<std::uint64_t> Number(std::string_view field) {
@@ -37,7 +27,8 @@ std::optional<std::uint64_t> Number(std::string_view field) {
   }
   FUZZ_CHECK(*n < (std::uint64_t{1} << 48));
   const std::size_t significant = field.find_first_not_of('A');
-  FUZZ_CHECK(Encode(*n) == (significant == std::string_view::npos ? "A" : field.substr(significant)));
+  FUZZ_CHECK(test::DictdNumber(*n) ==
+             (significant == std::string_view::npos ? "A" : field.substr(significant)));
   return n;
 }
 

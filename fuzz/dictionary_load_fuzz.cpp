@@ -9,7 +9,7 @@ using namespace trovik;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes = fuzz::AsText(data, size);
   const Dictionary d = Dictionary::FromBytes(std::string(bytes));
-  const std::vector<std::string> expected = fuzz::StepwiseLines(bytes);
+  const std::vector<std::string> expected = test::StepwiseLines(bytes);
 
   FUZZ_CHECK(d.size() == expected.size());
   for (std::size_t i = 0; i < d.size(); ++i) {

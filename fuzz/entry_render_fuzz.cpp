@@ -33,7 +33,7 @@ std::size_t CountOf(std::string_view text, std::string_view set) {
 std::string CheckedPreMark(std::string_view input) {
   std::string text(input);
   PreMarkArticle(text);
-  if (input.size() <= 4096) FUZZ_CHECK(text == fuzz::StepwisePreMark(std::string(input)));
+  if (input.size() <= 4096) FUZZ_CHECK(text == test::StepwisePreMark(std::string(input)));
   FUZZ_CHECK(text.size() >= input.size());
   FUZZ_CHECK(Unmarked(text) == Unmarked(input));
   const std::size_t inserted = text.size() - input.size();

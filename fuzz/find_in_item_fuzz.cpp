@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The marking alone, on the rest as an article's plain text.
   const std::string marked = MarkOccurrences(rest, search);
-  if (rest.size() <= 4096) FUZZ_CHECK(marked == fuzz::StepwiseMarkOccurrences(std::string(rest), search));
+  if (rest.size() <= 4096) FUZZ_CHECK(marked == test::StepwiseMarkOccurrences(std::string(rest), search));
   FUZZ_CHECK(marked.size() >= rest.size() && (marked.size() - rest.size()) % 4 == 0);
 
   // In the engine: show the first entry with a headword, then mark.

@@ -51,10 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   if (source.size() <= 20000) {  // the step-by-step form is quadratic
     FUZZ_CHECK(ReplaceAll(source, find, replacement) ==
-               fuzz::StepwiseReplaceAll(source, find, replacement));
+               test::StepwiseReplaceAll(source, find, replacement));
     const std::string lower = LowerCp1251(source);
     FUZZ_CHECK(NormalizeKey(source) ==
-               fuzz::StepwiseReplaceAll(fuzz::StepwiseReplaceAll(lower, "-", ""), "'", ""));
+               test::StepwiseReplaceAll(test::StepwiseReplaceAll(lower, "-", ""), "'", ""));
   }
 
   const std::string key = NormalizeKey(source);

@@ -5,13 +5,14 @@
 #   ./scripts/fuzz.sh                          every target, 30 s each
 #   FUZZ_SECONDS=3600 ./scripts/fuzz.sh text_rules   a longer run of one target
 # Inputs found along the way collect in build-fuzz/corpus/<name>/, so later runs go on from them.
+# CMake warnings are errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${TROVIK_FUZZ_BUILD:-build-fuzz}
 seconds=${FUZZ_SECONDS:-30}
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTROVIK_FUZZ=ON -DTROVIK_GUI=OFF -DBUILD_TESTING=OFF -DTROVIK_BENCH=OFF >/dev/null
+  -Werror=dev -Werror=deprecated -DTROVIK_FUZZ=ON -DTROVIK_GUI=OFF -DBUILD_TESTING=OFF -DTROVIK_BENCH=OFF >/dev/null
 cmake --build "$build" -j "${TROVIK_JOBS:-2}"
 
 targets=("$@")

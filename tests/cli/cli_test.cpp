@@ -10,24 +10,18 @@
 namespace trovik {
 namespace {
 
-namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
 // The output of --json parsed: readers parse it, so tests compare values, not spacing.
-Json Parsed(const CliResult& r) {
+Json Parsed(const test::ProgramResult& r) {
   const Json j = Json::parse(r.out, nullptr, false);
   EXPECT_FALSE(j.is_discarded()) << r.out;
   return j;
 }
 
-class Cli : public ::testing::Test {
+class Cli : public test::CliOnDictionary<::testing::Test> {
  protected:
-  fs::path dir = fs::temp_directory_path() / ("trovik-cli-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  std::string dict;
-
   void SetUp() override {
-    fs::create_directories(dir);
     // Windows-1251, CR LF, sorted by normalised headword.
     Write(std::string("cat  [k\xE6t] _n. 1) ") + Utf8ToCp1251("кошка {cat}") + " 2) tomcat\r\n" +
           "catalogue  _n. list\r\n"
@@ -36,20 +30,10 @@ class Cli : public ::testing::Test {
           "ice cream  _n. dessert\r\n" +
           Utf8ToCp1251("ёж  hedgehog\r\nкошка  cat\r\n"));
   }
-  void TearDown() override { fs::remove_all(dir); }
-
-  void Write(const std::string& bytes) {
-    dict = (dir / "dict1.txts").string();
-    std::ofstream(dict, std::ios::binary) << bytes;
-  }
-  CliResult Run(std::vector<std::string> args) {
-    args.insert(args.begin(), {"--dict", dict});
-    return RunCli(dir, args);
-  }
 };
 
 TEST_F(Cli, JsonHoldsTheWholeStateOfALookup) {
-  const CliResult r = Run({"--json", "CAT"});
+  const test::ProgramResult r = Run({"--json", "CAT"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out.find('\n'), r.out.size() - 1) << "one line";
@@ -70,7 +54,7 @@ TEST_F(Cli, JsonHoldsTheWholeStateOfALookup) {
 }
 
 TEST_F(Cli, JsonOfNothingFound) {
-  const CliResult r = Run({"--json", "q"});
+  const test::ProgramResult r = Run({"--json", "q"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(Parsed(r), Json::parse(R"j({"query":"q","key":"q","mode":1,"hint":"","history":[],"rows":[],)j"
                                    R"j("row":null,"head":[],"article":[]})j"));
@@ -85,7 +69,7 @@ TEST_F(Cli, BlankWordsRunNoSearch) {
 
 TEST_F(Cli, JsonEscapesWhatItMust) {
   Write("a\"b\\c\x01\t  x\n");
-  const CliResult r = Run({"--json", "a\""});
+  const test::ProgramResult r = Run({"--json", "a\""});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(Parsed(r)["rows"][0]["headword"], "a\"b\\c\x01\t");
 }
@@ -96,7 +80,7 @@ TEST_F(Cli, WordsAreJoinedAsTheSearchBoxJoinsThem) {
 }
 
 TEST_F(Cli, ShortensAndRemembersLikeTheSearchBox) {
-  const CliResult r = Run({"--json", "dogma"});
+  const test::ProgramResult r = Run({"--json", "dogma"});
   EXPECT_EQ(r.status, 0);
   const Json j = Parsed(r);
   EXPECT_EQ(j["query"], "dog");
@@ -108,7 +92,7 @@ TEST_F(Cli, ShortensAndRemembersLikeTheSearchBox) {
 TEST_F(Cli, ListAndOrderedSearch) {
   EXPECT_EQ(Run({"--list", "кош"}).out, "кошка\n");
   EXPECT_EQ(Run({"--list", "ёж"}).out, "ёж\n");
-  const CliResult r = Run({"--list", "--ordered", "ce"});
+  const test::ProgramResult r = Run({"--list", "--ordered", "ce"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "catalogue\ncat's-eye\nice cream\n");
 }
@@ -133,7 +117,7 @@ TEST_F(Cli, RowMarkAndDark) {
 }
 
 TEST_F(Cli, PlainOutputWhenPiped) {
-  const CliResult r = Run({"dog"});
+  const test::ProgramResult r = Run({"dog"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "Found: 1\ndog\n\ndog\nn. 1) hound\n");
   const std::string cat = Run({"cat"}).out;
@@ -145,12 +129,12 @@ TEST_F(Cli, UsageErrorsAreOneLineAndStatusTwo) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--bogus", "cat"}, {"--json", "--list", "cat"}, {"--row", "x", "cat"},
         {"--row", "-1", "cat"}, {"--row"}, {}, {"--json"}, {"--dark=1", "cat"}}) {
-    const CliResult r = Run(args);
+    const test::ProgramResult r = Run(args);
     EXPECT_EQ(r.status, 2) << testing::PrintToString(args);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err.rfind("trovik-cli: ", 0), 0u) << r.err;
   }
-  const CliResult past = Run({"--row", "3", "cat"});
+  const test::ProgramResult past = Run({"--row", "3", "cat"});
   EXPECT_EQ(past.status, 2);
   EXPECT_EQ(past.err, "trovik-cli: --row 3 is past the last row (3 found)\n");
 }
@@ -159,20 +143,20 @@ TEST_F(Cli, UsageErrorsAreOneLineAndStatusTwo) {
 TEST_F(Cli, VersionNeedsNothingElse) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--version"}, {"--dict", (dir / "missing").string(), "--version", "cat"}}) {
-    const CliResult r = RunCli(dir, args);
+    const test::ProgramResult r = test::RunCli(dir, args);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, std::string("trovik-cli ") + kVersion + "\n");
     EXPECT_EQ(r.err, "");
   }
-  EXPECT_EQ(RunCli(dir, {"--version=1"}).status, 2);
+  EXPECT_EQ(test::RunCli(dir, {"--version=1"}).status, 2);
 }
 
 TEST_F(Cli, UnreadableDictionariesAreStatusTwo) {
   const std::string missing = (dir / "DICT" / "dict1.txts").string();
-  CliResult r = RunCli(dir, {"--dict", missing, "cat"});
+  test::ProgramResult r = test::RunCli(dir, {"--dict", missing, "cat"});
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.err, "trovik-cli: cannot read " + missing + ": No such file or directory\n");
-  r = RunCli(dir, {"--dict", dir.string(), "cat"});
+  r = test::RunCli(dir, {"--dict", dir.string(), "cat"});
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.err, "trovik-cli: cannot read " + dir.string() + ": Is a directory\n");
 }
@@ -193,7 +177,7 @@ TEST_F(Cli, OddFilesLoadAsDescribed) {
   };
   for (const auto& c : cases) {
     Write(c.bytes);
-    const CliResult r = Run({"--list", c.word});
+    const test::ProgramResult r = Run({"--list", c.word});
     EXPECT_EQ(r.status, c.status) << c.word;
     EXPECT_EQ(r.out, c.list) << c.word;
     EXPECT_EQ(Run({c.word}).status, c.status);  // the entry renders without trouble

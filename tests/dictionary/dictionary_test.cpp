@@ -7,9 +7,9 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include "line_index.h"
+#include "test_files.h"
 
 namespace trovik {
 namespace {
@@ -54,16 +54,12 @@ TEST(Dictionary, SurvivesAMove) {
 
 class DictionaryFile : public ::testing::Test {
  protected:
-  std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                              ("trovik-dict-" + std::to_string(::getpid()));
-  std::string path = (dir / "dict1.txts").string();
-  void SetUp() override { std::filesystem::create_directories(dir); }
-  void TearDown() override { std::filesystem::remove_all(dir); }
+  test::TempDir temp;
+  const std::filesystem::path& dir = temp.path();
+  const std::string path = (dir / "dict1.txts").string();
 
-  void Write(const std::string& bytes) { std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes; }
-  void WriteIndex(const std::string& bytes) {
-    std::ofstream(LineIndexPath(path), std::ios::binary | std::ios::trunc) << bytes;
-  }
+  void Write(const std::string& bytes) { test::WriteFile(path, bytes); }
+  void WriteIndex(const std::string& bytes) { test::WriteFile(LineIndexPath(path), bytes); }
   FileStamp Stamp() const {
     struct stat st {};
     ::stat(path.c_str(), &st);
@@ -89,7 +85,7 @@ TEST_F(DictionaryFile, FailuresNameThePathAndTheReason) {
   EXPECT_THROW(Dictionary::Load(dir.string()), FileError);  // a directory
   if (::geteuid() != 0) {
     const auto locked = dir / "locked";
-    std::ofstream(locked) << "a  b";
+    test::WriteFile(locked, "a  b");
     std::filesystem::permissions(locked, std::filesystem::perms::none);
     EXPECT_THROW(Dictionary::Load(locked.string()), FileError);
   }

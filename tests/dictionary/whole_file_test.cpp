@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
+
+#include "test_files.h"
 
 namespace trovik {
 namespace {
@@ -14,13 +14,12 @@ namespace fs = std::filesystem;
 
 class WholeFile : public ::testing::Test {
  protected:
-  fs::path dir = fs::temp_directory_path() / ("trovik-whole-file-" + std::to_string(::getpid()));
-  void SetUp() override { fs::create_directories(dir); }
-  void TearDown() override { fs::remove_all(dir); }
+  test::TempDir temp;
+  const fs::path& dir = temp.path();
 
   std::string Make(const std::string& name, const std::string& bytes) {
-    const std::string path = (dir / name).string();
-    std::ofstream(path, std::ios::binary) << bytes;
+    const std::string path = temp / name;
+    test::WriteFile(path, bytes);
     return path;
   }
   // The message of the FileError that `f` throws, or "" when it throws none.

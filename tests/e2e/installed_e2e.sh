@@ -8,7 +8,7 @@
 # Usage: installed_e2e.sh BUILD_DIR FIXTURE_UTF8
 build=$1 fixture=$2
 source "$(dirname "$0")/session.sh"
-command -v xclip >/dev/null || { echo "xclip is not installed: skipped"; exit 77; }
+need_tools xclip
 
 start_session ""
 prefix=$work/prefix
@@ -26,15 +26,17 @@ touch "$work/installed"
 # the whole word when it was found at once (a miss would shorten it).
 search_with() {
   start_trovik "$1"
-  local win
+  local win got
   win=$(wait_window '^Trovik')
-  xdotool windowfocus --sync "$win"
-  sleep 0.3
-  [[ -z $(visible_windows '^Dictionary$') ]] || fail "the dictionary was not found"
-  search_box "$win"
+  # Once the box is read, the first activation is done: a missing dictionary would have
+  # shown its dialog by then.
+  got=$(search_box "$win")
+  no_window '^Dictionary$' || fail "the dictionary was not found"
   xdotool key Escape
   wait_exit "$trovik_pid"
   [[ $status == 0 ]] || fail "exit status $status"
+  printf '%s
+' "$got"
 }
 
 got=$(search_with catalogue)

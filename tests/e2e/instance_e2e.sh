@@ -8,7 +8,7 @@
 #   missing_dict    a missing dictionary shows the "Dictionary" dialog once; Esc closes it
 case=$1 trovik=$2 fixture=$3
 source "$(dirname "$0")/session.sh"
-command -v xclip >/dev/null || { echo "xclip is not installed: skipped"; exit 77; }
+need_tools xclip
 
 # close_trovik WINDOW: Esc closes the window and the program ends with 0.
 close_trovik() {
@@ -53,12 +53,8 @@ case $case in
     win=$(wait_window '^Trovik')
     printf '  apple, pie' | xclip -quiet -selection clipboard 2>/dev/null &
     session_pids+=($!)
-    for _ in $(seq 50); do
-      [[ $(xclip -o -selection clipboard 2>/dev/null) == "  apple, pie" ]] && break
-      sleep 0.1
-    done
-    xdotool windowfocus --sync "$win"  # the first activation looks the word up
-    sleep 0.3
+    wait_until 5 clipboard_is "  apple, pie" || fail "xclip never owned the clipboard"
+    # The first activation looks the word up; search_box waits until the box holds it.
     got=$(search_box "$win")
     [[ $got == apple ]] || fail "search box after activation: '$got'"
     close_trovik "$win"
@@ -72,9 +68,10 @@ case $case in
     [[ $(visible_windows '^Dictionary$' | wc -l) == 1 ]] || fail "more than one dialog"
     xdotool windowfocus --sync "$dialog"
     xdotool key Escape
-    for _ in $(seq 50); do [[ -z $(visible_windows '^Dictionary$') ]] && break; sleep 0.1; done
-    [[ -z $(visible_windows '^Dictionary$') ]] || fail "Esc did not close the dialog"
-    # Later activations show it no more; the program goes on.
+    wait_until 5 no_window '^Dictionary$' || fail "Esc did not close the dialog"
+    # Later activations show it no more; the program goes on. Nothing is to happen, so
+    # there is no condition to wait for: half a second is far more than the dialog took
+    # to come at the first activation.
     xdotool windowfocus --sync "$win"
     sleep 0.5
     [[ -z $(visible_windows '^Dictionary$') ]] || fail "the dialog came again"

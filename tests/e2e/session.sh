@@ -5,32 +5,13 @@
 #                                        fixture, DICT/dict1.txts in Windows-1251);
 #                                        TROVIK empty: no folder, $program set by the caller
 # Exits 77 (skipped) when Xvfb or xdotool is missing. Everything started is ended on exit.
-set -euo pipefail
-
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "$tool is not installed: skipped"; exit 77; }
-done
-
-work=$(mktemp -d)
-session_pids=()
-cleanup() {
-  local pid
-  for pid in "${session_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${session_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
+need_tools Xvfb xdotool
 
 start_session() {
   local trovik=$1 fixture=${2:-}
-  # -noreset: the server stays as it is when its last client leaves.
-  Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 3>"$work/display" 2>/dev/null &
-  session_pids+=($!)
-  for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
-  [[ -s $work/display ]] || fail "Xvfb did not start"
-  export DISPLAY=:$(cat "$work/display") QT_QPA_PLATFORM=xcb
-  export XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/config
+  start_xvfb
+  export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/config
   mkdir -m 700 "$work/run"
   [[ -n $trovik ]] || return 0
   program=$work/trovik/trovik
@@ -51,29 +32,43 @@ start_trovik() {
 
 # visible_windows NAME_REGEX: the ids of the mapped windows with that name, one per line.
 visible_windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; }
+no_window() { [[ -z $(visible_windows "$1") ]]; }
 
-# wait_window NAME_REGEX: waits for such a window and prints its id.
+# wait_window NAME_REGEX: waits up to 10 seconds for such a window and prints its id. The
+# search is repeated rather than left to xdotool's --sync, which gives up at the first X
+# error, as when another window goes away while it looks.
 wait_window() {
-  local id
-  id=$(timeout 10 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -1) || true
-  [[ -n $id ]] || fail "no window named $1"
+  local id=
+  wait_until 10 window_found "$1" || fail "no window named $1"
   echo "$id"
 }
+window_found() {  # (within wait_window: sets its $id)
+  id=$(visible_windows "$1" | head -1)
+  [[ -n $id ]]
+}
 
-# wait_exit PID: waits up to 5 seconds for the process to end; its exit status in $status.
+# wait_exit PID: waits up to 20 seconds for the process to end (a sanitizer build checks
+# for leaks at exit, which takes seconds on a busy machine); its exit status in $status.
 # (Not in a subshell: only this shell can wait for its children.)
+ended() { ! kill -0 "$1" 2>/dev/null; }
 wait_exit() {
-  for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$1" 2>/dev/null && fail "process $1 did not end"
+  wait_until 20 ended "$1" || fail "process $1 did not end"
   status=0
   wait "$1" || status=$?
 }
 
 # search_box WINDOW: what the window's search box holds, read as a user would: focus it
-# (F7), select all, copy, and read the clipboard.
+# (F7), select all, copy, and read the clipboard. The copy is made again until the
+# clipboard changes, for up to 5 seconds: a window still busy with what came before (an
+# activation, a message from a second copy) may not have the text in its box yet.
 search_box() {
+  local before
+  before=$(clipboard)
   xdotool windowfocus --sync "$1"
+  wait_until 5 box_copied || true  # a box that holds what the clipboard held is read as it is
+  clipboard
+}
+box_copied() {  # (within search_box: $before)
   xdotool key --delay 30 F7 ctrl+a ctrl+c
-  sleep 0.2
-  xclip -o -selection clipboard 2>/dev/null || true
+  [[ $(clipboard) != "$before" ]]
 }

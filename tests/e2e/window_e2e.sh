@@ -12,16 +12,15 @@ win=$(wait_window '^Trovik')
 xdotool windowfocus --sync "$win"
 
 title() { xdotool getwindowname "$win"; }
-for _ in $(seq 50); do [[ $(title) == "Trovik 1.3 (clipboard)" ]] && break; sleep 0.1; done
-[[ $(title) == "Trovik 1.3 (clipboard)" ]] || fail "title after start-up: $(title)"
+title_is() { [[ $(title) == "$1" ]]; }
+wait_until 5 title_is "Trovik 1.3 (clipboard)" || fail "title after start-up: $(title)"
 
 # A search typed into the box, then the view commands.
 xdotool key --delay 30 F7 ctrl+a
 xdotool type --delay 30 dog
 xdotool key --delay 30 Return ctrl+KP_Add ctrl+b
 xdotool key --delay 30 ctrl+KP_Multiply
-for _ in $(seq 50); do [[ $(title) == "Trovik 1.3" ]] && break; sleep 0.1; done
-[[ $(title) == "Trovik 1.3" ]] || fail "title after Ctrl+keypad star: $(title)"
+wait_until 5 title_is "Trovik 1.3" || fail "title after Ctrl+keypad star: $(title)"
 
 mkdir -p "$artefacts"
 import -window root "$artefacts/e2e-window.png"

@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <string>
 
-#include "cp1251.h"
-#include "text_rules.h"
+#include "stepwise_forms.h"
 
 namespace trovik {
 namespace {
@@ -38,37 +36,12 @@ INSTANTIATE_TEST_SUITE_P(
                     FindCase{"abc", "abcd", "abc"}, FindCase{"", "a", ""},
                     FindCase{"line\nline", "E\nL", "lin@`e\nl`@ine"}));
 
-// The marking as described: rebuild the text around each occurrence and search again
-// behind the closing mark.
-std::string ReferenceMark(std::string text, std::string_view search) {
-  const std::string q = UpperCp1251(search);
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const std::size_t at = Pos(q, UpperCp1251(text).substr(done));
-    if (at == 0) break;
-    const std::size_t m = done + at;
-    text = text.substr(0, m - 1) + "@`" + text.substr(m - 1, q.size()) + "`@" +
-           text.substr(m - 1 + q.size());
-    done = m + q.size() + 3;
-  }
-  return text;
-}
-
 TEST(MarkOccurrencesTest, EqualsTheRebuildLoop) {
-  const std::string alphabet = "aAbB\xE0\xC0 ";
-  std::uint32_t seed = 777;
-  auto next = [&](std::size_t length) {
-    std::string s;
-    for (std::size_t k = 0; k < length; ++k) {
-      seed = seed * 1664525u + 1013904223u;
-      s += alphabet[(seed >> 16) % alphabet.size()];
-    }
-    return s;
-  };
+  test::MixedTexts texts("aAbB\xE0\xC0 ", 777);
   for (int round = 0; round < 3000; ++round) {
-    const std::string text = next(static_cast<std::size_t>(round % 30));
-    const std::string search = next(static_cast<std::size_t>(round % 4));
-    ASSERT_EQ(MarkOccurrences(text, search), ReferenceMark(text, search))
+    const std::string text = texts.Next(static_cast<std::size_t>(round % 30));
+    const std::string search = texts.Next(static_cast<std::size_t>(round % 4));
+    ASSERT_EQ(MarkOccurrences(text, search), test::StepwiseMarkOccurrences(text, search))
         << '"' << text << "\" / \"" << search << '"';
   }
 }

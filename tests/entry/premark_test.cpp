@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <string>
 
+#include "stepwise_forms.h"
 #include "text_rules.h"
 
 namespace trovik {
@@ -59,52 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
                     PreMarkCase{"a 1)) b", "a `1)`) b"},     // marked ")" read again, nothing more
                     PreMarkCase{"{_a}. b", "(@a}.@ b"}));    // braces stay while a label is open
 
-// The pass as described: insertions into the text itself, positions re-read after them.
-std::string ReferencePreMark(std::string t) {
-  std::size_t lastSpace = 0, openUnderscore = 0;
-  bool firstParen = true;
-  for (std::size_t i = 1; i <= t.size(); ++i) {
-    const char ch = t[i - 1];
-    if (ch == ' ') lastSpace = i;
-    if (ch == '_') {
-      openUnderscore = i;
-      continue;
-    }
-    if (openUnderscore != 0) {
-      if (ch == '.' || ch == ' ') {
-        const char m = ch == '.' ? '@' : '`';
-        t[openUnderscore - 1] = m;
-        t.insert(i, 1, m);
-        lastSpace = openUnderscore = 0;
-      }
-      continue;
-    }
-    if (ch == ')' && ((i > 1 && firstParen) || lastSpace != 0)) {
-      if (ParseIndex(t.substr(lastSpace, i - 1 - lastSpace)) > 0) {
-        t.insert(i, 1, '`');
-        t.insert(lastSpace, 1, '`');
-        lastSpace = 0;
-      }
-      firstParen = false;
-      continue;
-    }
-    if (ch == '{') t[i - 1] = '(';
-    if (ch == '}') t[i - 1] = ')';
-  }
-  return t;
-}
-
 TEST(PreMarkArticleTest, EqualsTheInPlacePassOnMixedTexts) {
-  const std::string alphabet = "  _.)){}1209a-+\t";
-  std::uint32_t seed = 12345;
+  test::MixedTexts texts("  _.)){}1209a-+\t", 12345);
   for (int round = 0; round < 3000; ++round) {
-    std::string text;
-    const int length = round % 40;
-    for (int k = 0; k < length; ++k) {
-      seed = seed * 1664525u + 1013904223u;
-      text += alphabet[(seed >> 16) % alphabet.size()];
-    }
-    ASSERT_EQ(Marked(text), ReferencePreMark(text)) << '"' << text << '"';
+    const std::string text = texts.Next(static_cast<std::size_t>(round % 40));
+    ASSERT_EQ(Marked(text), test::StepwisePreMark(text)) << '"' << text << '"';
   }
 }
 
@@ -112,7 +71,7 @@ TEST(PreMarkArticleTest, KeepsEveryCharacterOfALongText) {
   std::string text;
   for (int k = 0; k < 20000; ++k) text += k % 2 ? "_n. {x} 1) " : " 00000))))) ";
   const std::string marked = Marked(text);
-  EXPECT_EQ(marked, ReferencePreMark(text));
+  EXPECT_EQ(marked, test::StepwisePreMark(text));
   EXPECT_EQ(marked.size(), text.size() + 3 * 10000);
 }
 

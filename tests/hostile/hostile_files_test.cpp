@@ -2,6 +2,7 @@
 // a readable file at all.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -12,24 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class HostileFile : public ::testing::Test {
- protected:
-  fs::path dir = fs::temp_directory_path() /
-                 ("trovik-hostile-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  std::string dict = (dir / "dict1.txts").string();
-
-  void SetUp() override { fs::create_directories(dir); }
-  void TearDown() override {
-    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(dir);
-  }
-  void Write(const std::string& bytes) { std::ofstream(dict, std::ios::binary) << bytes; }
-  CliResult Run(std::vector<std::string> args) {
-    args.insert(args.begin(), {"--dict", dict});
-    return RunCli(dir, args);
-  }
-};
+using HostileFile = test::CliOnDictionary<::testing::Test>;
 
 TEST_F(HostileFile, SmallOddFilesLoadWithoutComplaint) {
   struct Case {
@@ -56,7 +40,7 @@ TEST_F(HostileFile, SmallOddFilesLoadWithoutComplaint) {
     Write(c.bytes);
     std::vector<std::string> args{"--list"};
     args.insert(args.end(), c.args.begin(), c.args.end());
-    const CliResult r = Run(args);
+    const test::ProgramResult r = Run(args);
     EXPECT_EQ(r.status, c.status);
     EXPECT_EQ(r.out, c.list);
     EXPECT_EQ(r.err, "");
@@ -67,7 +51,7 @@ TEST_F(HostileFile, OneLineOf50MB) {
   const std::size_t big = 50u << 20;
   // An article of 50 MB: the entry shows its first 10000 characters.
   Write("big  _n. " + std::string(big, 'x'));
-  CliResult r = Run({"--json", "big"});
+  test::ProgramResult r = Run({"--json", "big"});
   EXPECT_EQ(r.status, 0);
   EXPECT_NE(r.out.find(R"("rows":[{"headword":"big","line":0}])"), std::string::npos);
   EXPECT_NE(r.out.find(std::string(9990, 'x')), std::string::npos);
@@ -98,7 +82,7 @@ TEST_F(HostileFile, TwoMillionLines) {
     bytes.append(line, static_cast<std::size_t>(std::snprintf(line, sizeof line, "w%07d  n.\n", i)));
   Write(bytes);
 
-  CliResult r = Run({"--json", "w1999999"});
+  test::ProgramResult r = Run({"--json", "w1999999"});
   EXPECT_EQ(r.status, 0);
   EXPECT_NE(r.out.find(R"("rows":[{"headword":"w1999999","line":1999999}])"), std::string::npos);
 
@@ -122,7 +106,7 @@ TEST_F(HostileFile, TwoMillionLines) {
 TEST_F(HostileFile, NoReadableFileIsAClearErrorOnOneLine) {
   // A directory where the file should be.
   fs::create_directories(dict);
-  CliResult r = Run({"cat"});
+  test::ProgramResult r = Run({"cat"});
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.err, "trovik-cli: cannot read " + dict + ": Is a directory\n");
   EXPECT_EQ(r.out, "");
@@ -130,18 +114,9 @@ TEST_F(HostileFile, NoReadableFileIsAClearErrorOnOneLine) {
   // The same at the default place beside the program.
   fs::copy_file(TROVIK_CLI, dir / "trovik-cli");
   fs::create_directories(dir / "DICT" / "dict1.txts");
-  const std::string copy = (dir / "trovik-cli").string();
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    const int err = ::open((dir / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    ::dup2(err, 2);
-    ::execl(copy.c_str(), copy.c_str(), "cat", static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2);
-  EXPECT_EQ(ReadFile(dir / "stderr"),
+  r = test::RunProgram(dir / "trovik-cli", {"cat"}, dir);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err,
             "trovik-cli: cannot read " + (dir / "DICT" / "dict1.txts").string() + ": Is a directory\n");
 }
 
@@ -149,7 +124,7 @@ TEST_F(HostileFile, NoPermissionIsAClearErrorOnOneLine) {
   if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
   Write("cat  c\n");
   ::chmod(dict.c_str(), 0);
-  CliResult r = Run({"cat"});
+  test::ProgramResult r = Run({"cat"});
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.err, "trovik-cli: cannot read " + dict + ": Permission denied\n");
 
@@ -157,9 +132,9 @@ TEST_F(HostileFile, NoPermissionIsAClearErrorOnOneLine) {
   ::chmod(dict.c_str(), 0644);
   fs::create_directories(dir / "closed");
   const std::string hidden = (dir / "closed" / "dict1.txts").string();
-  std::ofstream(hidden) << "cat  c\n";
+  test::WriteFile(hidden, "cat  c\n");
   ::chmod((dir / "closed").c_str(), 0);
-  r = RunCli(dir, {"--dict", hidden, "cat"});
+  r = test::RunCli(dir, {"--dict", hidden, "cat"});
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.err, "trovik-cli: cannot read " + hidden + ": Permission denied\n");
   ::chmod((dir / "closed").c_str(), 0755);
@@ -168,7 +143,7 @@ TEST_F(HostileFile, NoPermissionIsAClearErrorOnOneLine) {
 TEST_F(HostileFile, TheLongestSearchWordAnArgumentMayHold) {
   Write("cat  c\n");
   // One argument may be at most 128 KiB; a longer text arrives only through the engine.
-  const CliResult r = Run({"--json", std::string(120'000, 'c')});
+  const test::ProgramResult r = Run({"--json", std::string(120'000, 'c')});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "");
 }

@@ -9,12 +9,11 @@
 
 #include <filesystem>
 #include <functional>
-#include <fstream>
 #include <random>
-#include <sstream>
 
 #include "ini_file.h"
 #include "main_settings.h"
+#include "test_files.h"
 
 namespace trovik {
 namespace {
@@ -24,25 +23,10 @@ constexpr const SettingsSection& kMain = main_settings::kSection;
 
 class HostileSettings : public ::testing::Test {
  protected:
-  fs::path dir = fs::temp_directory_path() /
-                 ("trovik-settings-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  std::string ini = (dir / "trovik.ini").string();
+  test::TempDir temp;
+  const fs::path& dir = temp.path();
+  std::string ini = temp / "trovik.ini";
 
-  void SetUp() override { fs::create_directories(dir); }
-  void TearDown() override {
-    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(dir);
-  }
-  static void Put(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
-  static std::string Get(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-  }
   // What LoadSettings and SaveSettings do: read the nine keys, then write them back.
   static void ReadAndWriteAll(IniFile& file, const std::string& value) {
     for (const SettingKey& key : kMain.keys) ReadSetting(file, kMain, key);
@@ -60,14 +44,14 @@ TEST_F(HostileSettings, BinaryJunkIsKeptAndTheKeysAreAddedAfterIt) {
   std::string junk(64 << 10, '\0');
   for (char& c : junk) c = static_cast<char>(random());
   junk += '\n';
-  Put(ini, junk);
+  test::WriteFile(ini, junk);
 
   IniFile file = IniFile::Load(ini);
   EXPECT_EQ(file.Text(), junk);
   ReadAndWriteAll(file, "12");
   file.Save(ini);
 
-  const std::string saved = Get(ini);
+  const std::string saved = test::ReadFile(ini);
   EXPECT_EQ(saved.substr(0, junk.size()), junk);
   const IniFile again = IniFile::Load(ini);
   for (const SettingKey& key : kMain.keys) EXPECT_EQ(ReadSetting(again, kMain, key), 12) << key.name;
@@ -77,14 +61,14 @@ TEST_F(HostileSettings, TenThousandSectionsSurviveASave) {
   std::string text;
   for (int i = 0; i < 10'000; ++i) text += "[S" + std::to_string(i) + "]\nLeft=" + std::to_string(i) + "\n";
   text += "[main]\nLeft=5\n";
-  Put(ini, text);
+  test::WriteFile(ini, text);
 
   IniFile file = IniFile::Load(ini);
   EXPECT_EQ(ReadIntSetting(file, "MAIN", "Left", 0), 5);
   ReadAndWriteAll(file, "7");
   file.Save(ini);
 
-  const std::string saved = Get(ini);
+  const std::string saved = test::ReadFile(ini);
   EXPECT_EQ(saved.substr(0, text.size() - 7), text.substr(0, text.size() - 7));  // all but "Left=5\n"
   const IniFile again = IniFile::Load(ini);
   for (const SettingKey& key : kMain.keys) EXPECT_EQ(again.Read(kMain.name, key.name), "7") << key.name;
@@ -95,7 +79,7 @@ TEST_F(HostileSettings, TenThousandSectionsSurviveASave) {
 TEST_F(HostileSettings, KeysAndNamesOf100000Characters) {
   const std::string key(100'000, 'k'), section(100'000, 's'), value(100'000, 'v');
   const std::string text = "[MAIN]\n" + key + "=" + value + "\nLeft=3\n[" + section + "]\n" + key + "=x\n";
-  Put(ini, text);
+  test::WriteFile(ini, text);
 
   IniFile file = IniFile::Load(ini);
   EXPECT_EQ(file.Read("main", key), value);
@@ -111,7 +95,7 @@ TEST_F(HostileSettings, KeysAndNamesOf100000Characters) {
   EXPECT_EQ(again.Read("MAIN", key + "2"), value);
   EXPECT_EQ(again.Read(section, key), "x");
   EXPECT_EQ(again.Read("MAIN", "Left"), "1");
-  const std::string saved = Get(ini);
+  const std::string saved = test::ReadFile(ini);
   EXPECT_NE(saved.find("[" + section + "]\n" + key + "=x\n"), std::string::npos);
 }
 
@@ -129,16 +113,16 @@ TEST_F(HostileSettings, UnwritablePlacesFailClearlyAndKeepTheOldFile) {
       // Root writes through permission bits, but not through a file that stands where a
       // folder should be.
       {"a file where the folder should be", (dir / "plain" / "trovik.ini").string(), false,
-       [&] { Put((dir / "plain").string(), old); }},
+       [&] { test::WriteFile((dir / "plain").string(), old); }},
       {"a folder where the file should be", (dir / "taken.ini").string(), false,
        [&] { fs::create_directory(dir / "taken.ini"); }},
       {"a read-only file", ini, true, [&] {
-         Put(ini, old);
+         test::WriteFile(ini, old);
          fs::permissions(ini, fs::perms::owner_read);
        }},
       {"a read-only folder", (dir / "locked" / "trovik.ini").string(), true, [&] {
          fs::create_directory(dir / "locked");
-         Put((dir / "locked" / "trovik.ini").string(), old);
+         test::WriteFile((dir / "locked" / "trovik.ini").string(), old);
          fs::permissions(dir / "locked", fs::perms::owner_read | fs::perms::owner_exec);
        }},
   };
@@ -154,18 +138,17 @@ TEST_F(HostileSettings, UnwritablePlacesFailClearlyAndKeepTheOldFile) {
       EXPECT_EQ(std::string(e.what()), "Unable to write to " + c.path);
     }
     if (existed) {
-      EXPECT_EQ(Get(c.path), old);
+      EXPECT_EQ(test::ReadFile(c.path), old);
     }
     // Reading such a place gives an empty file, never an error.
     EXPECT_EQ(IniFile::Load(c.path).Read("MAIN", "Left"), existed ? "1" : "");
   }
-  if (fs::exists(dir / "locked")) fs::permissions(dir / "locked", fs::perms::owner_all, fs::perm_options::add);
 }
 
 TEST_F(HostileSettings, AFullDiskKeepsTheOldSettings) {
   // A file size limit stands in for the full disk: past it, write() fails with EFBIG.
   const std::string old = "[MAIN]\nLeft=1\nTop=2\n[Other]\nx=y\n";
-  Put(ini, old);
+  test::WriteFile(ini, old);
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
@@ -185,7 +168,7 @@ TEST_F(HostileSettings, AFullDiskKeepsTheOldSettings) {
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the save reported success, 2: another message";
-  EXPECT_EQ(Get(ini), old);
+  EXPECT_EQ(test::ReadFile(ini), old);
   EXPECT_EQ(Files(), std::vector<std::string>{"trovik.ini"});  // no half-written temporary left
 }
 

@@ -1,34 +1,13 @@
 #include "dictd_fixture.h"
 
 #include <fstream>
-#include <random>
 
 #include "cp1251.h"
 #include "gzip_data.h"
 #include "phonetic.h"
+#include "stepwise_forms.h"
 
 namespace trovik::test {
-
-TempDir::TempDir() {
-  std::random_device rd;
-  path_ = std::filesystem::temp_directory_path() / ("trovik-import-test-" + std::to_string(rd()));
-  std::filesystem::create_directories(path_);
-}
-
-TempDir::~TempDir() {
-  std::error_code ec;
-  std::filesystem::remove_all(path_, ec);
-}
-
-std::string DictdNumber(std::uint64_t n) {
-  static const char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string out;
-  do {
-    out.insert(out.begin(), kDigits[n % 64]);
-    n /= 64;
-  } while (n > 0);
-  return out;
-}
 
 void WriteDictd(const std::string& base, const std::vector<std::pair<std::string, std::string>>& articles,
                 bool compressed) {

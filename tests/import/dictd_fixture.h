@@ -7,22 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "test_files.h"
+
 namespace trovik::test {
-
-/// A fresh empty folder under the system's temporary folder, removed at destruction.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  const std::filesystem::path& path() const { return path_; }
-  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
-
-/// The dictd base64 digits of a number. Example: DictdNumber(98) == "Bi".
-std::string DictdNumber(std::uint64_t n);
 
 /// Writes BASE.index and BASE.dict (or BASE.dict.dz, gzip-compressed) holding the
 /// articles in the given order; each pair is (index word, article text).

@@ -5,7 +5,7 @@
 
 #include "form_load_dict.h"
 #include "load_failure_dialog.h"
-#include "modal_closer.h"
+#include "modal_driver.h"
 #include "openers.h"
 #include "test_groups.h"
 #include "url_recorder.h"
@@ -60,6 +60,7 @@ class LoadFailureTest : public QObject {
 
     const ModalDriver second([](QWidget* modal) { modal->close(); });
     ShowLoadFailure(kPath, &main);
+    // Nothing is to come, so there is no condition to wait for: the first dialog came at once.
     QTest::qWait(50);
     QVERIFY(!second.seen());
   }

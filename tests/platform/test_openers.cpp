@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "data_places.h"
-#include "modal_closer.h"
+#include "modal_driver.h"
 #include "openers.h"
 #include "test_groups.h"
 #include "url_recorder.h"
@@ -100,6 +100,7 @@ class OpenersTest : public QObject {
     UrlRecorder browser(QStringLiteral("https"));
     OpenWithBrowser(QStringLiteral("no address at all"));
     OpenWithBrowser(QStringLiteral("https://[bad"));
+    // Nothing is to come, so there is no condition to wait for: a dialog would be up by now.
     QTest::qWait(50);
     QVERIFY(!driver.seen());
     QVERIFY(browser.opened.isEmpty());

@@ -13,7 +13,7 @@
 #include "busy_notice.h"
 #include "dictd_fixture.h"
 #include "form_mess.h"
-#include "modal_closer.h"
+#include "modal_driver.h"
 #include "window_harness.h"
 
 using namespace trovik;

@@ -15,7 +15,7 @@
 #include <cstdlib>
 
 #include "application.h"
-#include "modal_closer.h"
+#include "modal_driver.h"
 #include "qt_text.h"
 #include "window_harness.h"
 
@@ -158,6 +158,8 @@ class TestMainWindow : public QObject {
     QVERIFY(head->toPlainText().startsWith("cat"));
     QTest::keyClick(list, Qt::Key_Down);
     // The activation the busy notice gave back was no new one: nothing searches again.
+    // Nothing is to happen, so there is no condition to wait for; 100 ms lets any queued
+    // activation and search run.
     QTest::qWait(100);
     QCOMPARE(w.GetEngine().LastShownRow(), 1);
     QVERIFY(head->toPlainText().startsWith("catalogue"));

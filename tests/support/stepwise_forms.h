@@ -1,8 +1,9 @@
 #pragma once
 // The text operations written the slow, obvious way: one step at a time, with real
 // insertions and copies, positions from 1. The library's versions are faster rewrites;
-// the fuzz targets check that both give the same result.
+// the tests and the fuzz targets check that both give the same result.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,7 @@
 #include "styled_run.h"
 #include "text_rules.h"
 
-namespace trovik::fuzz {
+namespace trovik::test {
 
 /// Lines of a dictionary file: CR LF, LF or CR end a line; NUL ends the content.
 inline std::vector<std::string> StepwiseLines(std::string_view bytes) {
@@ -103,4 +104,36 @@ inline std::string StepwiseMarkOccurrences(std::string w, std::string_view searc
   return w;
 }
 
-}  // namespace trovik::fuzz
+/// The dictd base64 digits of a number, most significant first, without leading zeros.
+/// Example: DictdNumber(98) == "Bi", DictdNumber(0) == "A".
+inline std::string DictdNumber(std::uint64_t n) {
+  static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  do {
+    out.insert(out.begin(), kDigits[n % 64]);
+    n /= 64;
+  } while (n != 0);
+  return out;
+}
+
+/// Texts of the characters in `alphabet`, the same ones on every run, for comparing a
+/// function with its stepwise form on many inputs.
+/// Example: MixedTexts texts("ab", 1); texts.Next(3) gives three of "a" and "b".
+class MixedTexts {
+ public:
+  MixedTexts(std::string_view alphabet, std::uint32_t seed) : alphabet_(alphabet), seed_(seed) {}
+  std::string Next(std::size_t length) {
+    std::string s;
+    for (std::size_t k = 0; k < length; ++k) {
+      seed_ = seed_ * 1664525u + 1013904223u;
+      s += alphabet_[(seed_ >> 16) % alphabet_.size()];
+    }
+    return s;
+  }
+
+ private:
+  std::string alphabet_;
+  std::uint32_t seed_;
+};
+
+}  // namespace trovik::test

@@ -2,28 +2,12 @@
 # The platform edges under a real X server: keyboard layouts, clipboard, busy notice.
 #   x11_platform.sh CASE PLATFORM_PROBE XKB_GROUP
 # Exit 77 (skipped) when Xvfb or setxkbmap is missing.
-set -euo pipefail
 case=$1 probe=$2 xkb_group=$3
+source "$(dirname "$0")/../support/x_session.sh"
+need_tools Xvfb setxkbmap xclip
+start_xvfb
+export QT_QPA_PLATFORM=xcb
 
-for tool in Xvfb setxkbmap xclip; do
-  command -v "$tool" >/dev/null || { echo "$tool is not installed: skipped"; exit 77; }
-done
-
-# -noreset: without it the server resets when its last client leaves, undoing setxkbmap.
-# -displayfd: the server picks a free display, so runs beside other X servers never collide.
-displayfile=$(mktemp)
-Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 3>"$displayfile" 2>/dev/null &
-server=$!
-trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null || true; rm -f "$displayfile"' EXIT
-for _ in $(seq 100); do
-  [[ -s $displayfile ]] && break
-  kill -0 "$server" 2>/dev/null || { echo "Xvfb could not start"; exit 1; }
-  sleep 0.05
-done
-[[ -s $displayfile ]] || { echo "Xvfb did not report its display"; exit 1; }
-export DISPLAY=:$(cat "$displayfile") QT_QPA_PLATFORM=xcb
-
-fail() { echo "FAIL: $*"; exit 1; }
 expect_group() {  # expect_group GROUP WHAT
   local got
   got=$("$xkb_group")
@@ -76,11 +60,8 @@ case $case in
     copy() {
       printf '%s' "$1" | xclip -quiet -selection clipboard 2>/dev/null &
       owner=$!
-      for _ in $(seq 100); do
-        [[ $(xclip -o -selection clipboard 2>/dev/null) == "$1" ]] && return
-        sleep 0.05
-      done
-      fail "xclip never owned the clipboard"
+      session_pids+=("$owner")
+      wait_until 5 clipboard_is "$1" || fail "xclip never owned the clipboard"
     }
     expect_word() {  # expect_word WORD WHAT
       local got
