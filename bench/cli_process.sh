@@ -3,7 +3,8 @@
 # sdcv on the same Mueller data converted to its own format, and with /bin/true: rounds
 # interleaved, medians with quartiles, and per-round ratios. Then the peak memory.
 # Usage: bench/cli_process.sh [BUILD_DIR]   (ROUNDS=75, WORD=cat; needs the dictionary
-# built by scripts/run.sh and the packages of scripts/install-deps.sh)
+# built by scripts/run.sh and the packages of scripts/install-deps.sh; BASELINE=DIR adds the
+# trovik-cli of another build, say of an earlier commit, to the same rounds)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../build}" && pwd)
@@ -26,7 +27,8 @@ sdcv=(sdcv -n -x -e --data-dir "$peer/dic")
 echo "machine load: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 "$work/paired_runs" -n "${ROUNDS:-75}" -w 10 \
   "trovik=$cli --dict $dict $word" "list=$cli --dict $dict --list $word" \
-  "sdcv=${sdcv[*]} $word" "true=/bin/true"
+  "sdcv=${sdcv[*]} $word" "true=/bin/true" \
+  ${BASELINE:+"baseline=$(cd "$BASELINE" && pwd)/trovik-cli --dict $dict $word"}
 for args in "$word" "--list $word" "--ordered --list $word"; do
   # shellcheck disable=SC2086
   /usr/bin/time -f "trovik-cli $args: %M KB peak RSS" "$cli" --dict "$dict" $args >/dev/null
