@@ -50,6 +50,12 @@ class Dictionary {
     if (end > begin && text_[end - 1] == '\r') --end;
     return {text_ + begin, end - begin};
   }
+  /// The first `length` bytes of line i, for a reader that knows the line is that long
+  /// (its headword's length, say): it is not looked at beyond them, where the line ends.
+  std::string_view Prefix(std::size_t i, std::size_t length) const {
+    const std::size_t begin = std::min<std::size_t>(starts_[i], contentSize_);
+    return {text_ + begin, std::min(length, contentSize_ - begin)};
+  }
 
  private:
   struct Storage;

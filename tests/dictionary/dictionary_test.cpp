@@ -117,7 +117,10 @@ TEST_F(DictionaryFile, AnIndexCountsOnlyForTheFileItWasMadeFrom) {
   // ...and one that says nonsense still shows only bytes of the file.
   const std::uint32_t nonsense[] = {0, 1000, 3, 9, 14};
   WriteIndex(EncodeLineIndex(Stamp(), nonsense));
-  EXPECT_EQ(Lines(Dictionary::Load(path)), (V{"ant  a\nbee  b", "", "  a\nbe", "e  b"}));
+  const Dictionary d = Dictionary::Load(path);
+  EXPECT_EQ(Lines(d), (V{"ant  a\nbee  b", "", "  a\nbe", "e  b"}));
+  EXPECT_EQ(d.Prefix(1, 100), "");
+  EXPECT_EQ(d.Prefix(2, 3), "  a");
 
   // Damaged, or made from another file: the file is split.
   const std::string index = EncodeLineIndex(Stamp(), elsewhere);
