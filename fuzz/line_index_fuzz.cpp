@@ -36,7 +36,7 @@ FileStamp StampOf(const std::string& path) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes = fuzz::AsText(data, size);
-  const std::vector<std::string> expected = fuzz::StepwiseLines(bytes);
+  const std::vector<std::string> expected = test::StepwiseLines(bytes);
 
   // The bytes as a file with its line index: the same lines as a split gives.
   const std::string& path = FilePath();
