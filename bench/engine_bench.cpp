@@ -105,9 +105,11 @@ void OrderedCharsSearch(benchmark::State& state) {
 }
 BENCHMARK(OrderedCharsSearch)->Arg(46000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-void ShowEntryOf10000Characters(benchmark::State& state) {
+// An entry of about N characters, the largest the dictionary has (11,000) and the bound
+// a hostile line reaches (1,000,000).
+void ShowEntryOfLength(benchmark::State& state) {
   std::string line = "headword  [h\x80\x8Aw\x83:d] ";
-  for (int sense = 1; line.size() < 10040; ++sense)
+  for (int sense = 1; line.size() < static_cast<std::size_t>(state.range(0)); ++sense)
     line += "_n. " + std::to_string(sense) + ") \xEA\xEE\xF8\xEA\xE0 {cat} `bold` \\it\\ @acc@ |";
   Engine e;
   e.SetDictionary(Dictionary::FromBytes(line));
@@ -119,7 +121,7 @@ void ShowEntryOf10000Characters(benchmark::State& state) {
   }
   state.counters["runs"] = static_cast<double>(e.PaneRuns(Pane::Article).size());
 }
-BENCHMARK(ShowEntryOf10000Characters)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ShowEntryOfLength)->Arg(11000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace trovik::bench

@@ -19,19 +19,24 @@ std::string ColorText(Color c) {
   return buf;
 }
 
-Json RunJson(const StyledRun& run, int designedSize) {
-  return {{"text", Cp1251ToUtf8(run.text)},
-          {"font", std::string(run.font)},
-          {"charset", run.charset},
-          {"color", ColorText(run.color)},
-          {"bold", run.bold},
-          {"italic", run.italic},
-          {"size", designedSize}};
+// A run; one that shows an explained label also says what the label means.
+Json RunJson(const StyledRun& run, int designedSize, std::string_view explain) {
+  Json out = {{"text", Cp1251ToUtf8(run.text)},
+              {"font", std::string(run.font)},
+              {"charset", run.charset},
+              {"color", ColorText(run.color)},
+              {"bold", run.bold},
+              {"italic", run.italic},
+              {"size", designedSize}};
+  if (!explain.empty()) out["explain"] = Cp1251ToUtf8(explain);
+  return out;
 }
 
-Json RunsJson(const std::vector<StyledRun>& runs, const PaneStyle& pane) {
+// `explainer`: the engine whose labels explain the runs (the article's), or none.
+Json RunsJson(const std::vector<StyledRun>& runs, const PaneStyle& pane, const Engine* explainer = nullptr) {
   Json out = Json::array();
-  for (const StyledRun& run : runs) out.push_back(RunJson(run, pane.fontSize));
+  for (const StyledRun& run : runs)
+    out.push_back(RunJson(run, pane.fontSize, explainer ? explainer->ExplainLabel(run) : std::string_view{}));
   return out;
 }
 
@@ -56,7 +61,7 @@ std::string ToJson(const Engine& e, int shownRow) {
   out["rows"] = std::move(rows);
   out["row"] = shownRow < 0 ? Json(nullptr) : Json(shownRow);
   out["head"] = RunsJson(e.PaneRuns(Pane::Head), kHeadPaneStyle);
-  out["article"] = RunsJson(e.PaneRuns(Pane::Article), kArticlePaneStyle);
+  out["article"] = RunsJson(e.PaneRuns(Pane::Article), kArticlePaneStyle, &e);
   // Every text is valid UTF-8 (decoded from Windows-1251); replace rather than throw all the same.
   return out.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
 }

@@ -5,8 +5,8 @@
 namespace trovik::cli {
 
 const char* const kUsage =
-    "usage: trovik-cli [--dict FILE] [--ordered] [--row N] [--mark TEXT] [--dark] [--json | --list] "
-    "WORD...";
+    "usage: trovik-cli [--dict FILE] [--ordered] [--row N] [--mark TEXT] [--dark] [--labels] "
+    "[--json | --list] WORD...";
 
 namespace {
 
@@ -65,6 +65,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
       flag(o.json);
     } else if (arg == "--list") {
       flag(o.list);
+    } else if (arg == "--labels") {
+      flag(o.labels);
     } else {
       throw UsageError{"unknown option " + arg};
     }

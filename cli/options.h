@@ -15,6 +15,7 @@ struct Options {
   bool dark = false;             // --dark: the dark colour scheme
   bool json = false;             // --json
   bool list = false;             // --list
+  bool labels = false;           // --labels: after the entry, what its labels mean
   bool version = false;          // --version: print the version and look nothing up
   std::vector<std::string> words;  // UTF-8, as given
 };

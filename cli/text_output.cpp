@@ -1,7 +1,10 @@
 #include "text_output.h"
 
+#include <set>
+
 #include "cp1251.h"
 #include "phonetic.h"
+#include "text_rules.h"
 
 namespace trovik::cli {
 
@@ -31,7 +34,23 @@ std::string FormatList(const Engine& e) {
   return out;
 }
 
-std::string FormatResult(const Engine& e, bool ansi) {
+namespace {
+
+std::string LabelsSection(const Engine& e) {
+  std::string out;
+  std::set<std::string_view> listed;
+  for (const StyledRun& run : e.PaneRuns(Pane::Article)) {
+    const std::string_view explanation = e.ExplainLabel(run);
+    const std::string_view label = Trim(run.text);
+    if (explanation.empty() || !listed.insert(label).second) continue;
+    out += Cp1251ToUtf8(label) + " - " + Cp1251ToUtf8(explanation) + '\n';
+  }
+  return out.empty() ? out : "\nLabels:\n" + out;
+}
+
+}  // namespace
+
+std::string FormatResult(const Engine& e, bool ansi, bool labels) {
   std::string out = "Found: " + std::to_string(e.ResultLines().size()) + '\n';
   out += FormatList(e);
   const auto& head = e.PaneRuns(Pane::Head);
@@ -40,6 +59,7 @@ std::string FormatResult(const Engine& e, bool ansi) {
     out += '\n';
     out += FormatRuns(head, e.Colors(), ansi) + '\n';
     out += FormatRuns(article, e.Colors(), ansi) + '\n';
+    if (labels) out += LabelsSection(e);
   }
   return out;
 }

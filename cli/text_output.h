@@ -12,8 +12,10 @@ namespace trovik::cli {
 /// the terminal's default, so the light scheme stays readable on a dark terminal.
 std::string FormatRuns(const std::vector<StyledRun>& runs, const ColorScheme& colors, bool ansi);
 
-/// The human output: "Found: N", the headwords one per line, then the shown entry.
-std::string FormatResult(const Engine& engine, bool ansi);
+/// The human output: "Found: N", the headwords one per line, then the shown entry; with
+/// `labels`, then "Labels:" and each label of the entry that the labels file explains,
+/// once, in the order the entry shows them: "n. - noun существительное".
+std::string FormatResult(const Engine& engine, bool ansi, bool labels = false);
 
 /// The headwords only, one per line, as the list shows them.
 std::string FormatList(const Engine& engine);

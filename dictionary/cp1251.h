@@ -31,6 +31,15 @@ std::string Utf8ToCp1251(std::string_view text);
 /// a malformed sequence yields U+FFFD and consumes one byte.
 char32_t DecodeUtf8(std::string_view text, std::size_t& pos);
 
+/// A Russian letter of the code page: А-Я, а-я, Ё, ё. Example: IsRussianLetter('\xB8').
+inline bool IsRussianLetter(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return u >= 0xC0 || u == 0xA8 || u == 0xB8;
+}
+
+/// A Latin letter: A-Z, a-z.
+inline bool IsLatinLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
 namespace detail {
 // The case mapping of the code page, as two byte tables (in the header so the
 // searches' inner loops inline it).

@@ -22,19 +22,37 @@ std::string SortKey(std::string_view line);
 ///     KeyBefore("cat", "catalogue"); KeyBefore("zoo", "\xE0")  // Cyrillic after Latin
 bool KeyBefore(std::string_view a, std::string_view b);
 
-/// Puts lines (std::string or std::string_view) into the dictionary's order; lines of
-/// equal keys keep their order.
+/// The place of a headword among those of an equal key: 0 for the key itself, the plain
+/// lower-case spelling ("may", "well"); 1 for other lower-case spellings ("we'll", "-time");
+/// 2 for spellings with capitals ("May", "'Em"). The file puts the plain spelling first,
+/// so the prefix lookup lands on the word as typed.
+int SpellingRank(std::string_view headword);
+
+/// What a line sorts by: its key (SortKey), then SpellingRank, then the headword's bytes,
+/// all compared as unsigned codes (KeyBefore).
+///
+///     "well  ..." < "we'll  ..." < "Well  ..." < "wellbeing  ..."
+struct LineOrder {
+  std::string key;
+  int spelling;
+  std::string_view headword;
+
+  explicit LineOrder(std::string_view line);
+  bool operator<(const LineOrder& other) const;
+};
+
+/// Puts lines (std::string or std::string_view) into the dictionary's order (LineOrder);
+/// lines of equal headwords keep their order.
 template <class Line>
 void SortIntoDictionaryOrder(std::vector<Line>& lines) {
-  std::vector<std::pair<std::string, Line>> keyed;
-  keyed.reserve(lines.size());
-  for (Line& line : lines) {
-    std::string key = SortKey(line);
-    keyed.emplace_back(std::move(key), std::move(line));
-  }
-  std::stable_sort(keyed.begin(), keyed.end(),
-                   [](const auto& a, const auto& b) { return KeyBefore(a.first, b.first); });
-  for (std::size_t i = 0; i < lines.size(); ++i) lines[i] = std::move(keyed[i].second);
+  std::vector<std::pair<LineOrder, std::size_t>> order;
+  order.reserve(lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) order.emplace_back(LineOrder(lines[i]), i);
+  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Line> sorted;
+  sorted.reserve(lines.size());
+  for (const auto& entry : order) sorted.push_back(std::move(lines[entry.second]));
+  lines = std::move(sorted);
 }
 
 }  // namespace trovik

@@ -6,6 +6,7 @@
 #include "entry_display.h"
 #include "find_in_item.h"
 #include "keyboard.h"
+#include "markup.h"
 #include "render.h"
 #include "text_rules.h"
 
@@ -286,5 +287,24 @@ void Engine::SetPaneStyle(Pane pane, PaneStyle style) {
 }
 
 PaneStyle Engine::GetPaneStyle(Pane pane) const { return pane == Pane::Head ? headStyle_ : articleStyle_; }
+
+void Engine::SetLabelsPath(std::string path) {
+  labelsPath_ = std::move(path);
+  labels_.reset();
+}
+
+std::string_view Engine::ExplainLabel(const StyledRun& run) const {
+  if (run.font != kTextFont) return {};
+  const std::string_view shown = Trim(run.text);  // "n.", or "pl " of a label closed by a space
+  if (shown.empty() || shown.size() > 32) return {};
+  if (!labels_) {
+    try {
+      labels_ = labelsPath_.empty() ? LabelTable() : LabelTable::Load(labelsPath_);
+    } catch (const FileError&) {
+      labels_ = LabelTable();  // no explanations; the entry shows as ever
+    }
+  }
+  return labels_->Explain(kLabelStart + std::string(shown));
+}
 
 }  // namespace trovik

@@ -3,12 +3,14 @@
 // trovik-cli. All texts are Windows-1251 bytes. Lookups never throw.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "dictionary.h"
 #include "engine_events.h"
+#include "label_table.h"
 #include "styled_run.h"
 
 namespace trovik {
@@ -96,6 +98,16 @@ class Engine {
   void SetColorScheme(const ColorScheme& colors) { colors_ = colors; }
   const ColorScheme& Colors() const { return colors_; }
 
+  // --- Labels -----------------------------------------------------------------------
+  /// Where the label explanations are ("DICT/labels.txts"); the file is read when an
+  /// explanation is first asked for. A file that cannot be read explains nothing.
+  void SetLabelsPath(std::string path);
+  /// The explanation of the label a run of a pane shows ("n." from "_n."), or empty when
+  /// the run shows no label or its label is not explained.
+  ///
+  ///     a run "n." (from "_n.") -> "noun существительное", as labels.txts has it
+  std::string_view ExplainLabel(const StyledRun& run) const;
+
   // --- State read by front ends and tests -------------------------------------------
   const std::string& QueryText() const { return QueryText_; }
   const std::string& LastQuery() const { return LastQuery_; }
@@ -131,6 +143,9 @@ class Engine {
   PaneStyle headStyle_ = kHeadPaneStyle;
   PaneStyle articleStyle_ = kArticlePaneStyle;
   ColorScheme colors_ = ColorScheme::Light();
+
+  std::string labelsPath_;
+  mutable std::optional<LabelTable> labels_;  // read at the first ExplainLabel
 };
 
 }  // namespace trovik

@@ -4,8 +4,10 @@
 
 namespace trovik {
 
-/// The article part taken from a line is at most this long (before trimming).
-inline constexpr std::size_t kMaxArticle = 10000;
+/// The article part taken from a line is at most this long (before trimming): every
+/// article of the dictionary whole (the longest, "go", has about 11,000 characters), and
+/// still a bound on a hostile file's line of many megabytes.
+inline constexpr std::size_t kMaxArticle = 1'000'000;
 
 /// A dictionary line cut into what the two panes show.
 struct EntryParts {

@@ -21,4 +21,8 @@ inline constexpr char kLineBreak = '|';
 /// Starts a label ("_n.", "_pl "), which the pre-pass turns into a marker pair.
 inline constexpr char kLabelStart = '_';
 
+/// The brackets of an aside or a transcription: "(", "{", "[", and ")", "}", "]".
+inline constexpr bool OpensBracket(char c) { return c == '(' || c == kAsideOpen || c == kTranscriptionOpen; }
+inline constexpr bool ClosesBracket(char c) { return c == ')' || c == kAsideClose || c == kTranscriptionClose; }
+
 }  // namespace trovik

@@ -70,7 +70,10 @@ void EngineAdapter::ListChanged() {
 }
 
 void EngineAdapter::PaneChanged(Pane pane) {
-  WriteRuns(pane == Pane::Head ? w_.RxRichEdit2 : w_.RxRichEdit1, engine_.PaneRuns(pane), glyphs_);
+  // A label of the article explains itself in a tool tip.
+  const RunTooltip explain = [this](const StyledRun& run) { return engine_.ExplainLabel(run); };
+  WriteRuns(pane == Pane::Head ? w_.RxRichEdit2 : w_.RxRichEdit1, engine_.PaneRuns(pane), glyphs_,
+            pane == Pane::Article ? explain : RunTooltip());
 }
 
 }  // namespace trovik

@@ -1,5 +1,6 @@
 #include "pane_writer.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -33,12 +34,15 @@ QString Windows1252(const std::string& bytes) {
 
 }  // namespace
 
-void WriteRuns(QTextEdit* pane, const std::vector<StyledRun>& runs, PhoneticGlyphs glyphs) {
+void WriteRuns(QTextEdit* pane, const std::vector<StyledRun>& runs, PhoneticGlyphs glyphs, const RunTooltip& tooltip) {
   // Kept from painting while rewritten, so the pane shows once, complete. (Disabling it
   // too would push the focus out of it.)
   pane->setUpdatesEnabled(false);
   pane->clear();
   QTextCursor cursor(pane->document());
+  // One edit block: the document lays itself out once, not after every run (an article of
+  // 280,000 runs takes seconds instead of minutes).
+  cursor.beginEditBlock();
   for (const StyledRun& run : runs) {
     QTextCharFormat format;
     const bool phonetic = run.font == kPhoneticFont;
@@ -57,12 +61,27 @@ void WriteRuns(QTextEdit* pane, const std::vector<StyledRun>& runs, PhoneticGlyp
     format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
     format.setFontItalic(run.italic);
     format.setForeground(ToQColor(run.color));
+    if (tooltip)
+      if (const std::string_view tip = tooltip(run); !tip.empty()) format.setToolTip(ToQString(tip));
     cursor.insertText(text, format);
   }
+  cursor.endEditBlock();
   pane->setTextCursor(QTextCursor(pane->document()));
   pane->verticalScrollBar()->setValue(0);
   pane->horizontalScrollBar()->setValue(0);
   pane->setUpdatesEnabled(true);
+}
+
+QString TooltipAt(const QTextEdit* pane, QPoint viewportPoint) {
+  const QPoint inDocument(viewportPoint.x() + pane->horizontalScrollBar()->value(),
+                          viewportPoint.y() + pane->verticalScrollBar()->value());
+  if (pane->document()->documentLayout()->hitTest(inDocument, Qt::ExactHit) < 0) return {};
+  // The nearest place between two characters; the point lies on the one before it or on
+  // the one after, whichever side of it the point is.
+  QTextCursor cursor = pane->cursorForPosition(viewportPoint);
+  if (viewportPoint.x() >= pane->cursorRect(cursor).x() && !cursor.atBlockEnd())
+    cursor.movePosition(QTextCursor::NextCharacter);
+  return cursor.charFormat().toolTip();
 }
 
 }  // namespace trovik

@@ -7,10 +7,12 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFrame>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <cstdio>
 #include <filesystem>
@@ -20,6 +22,7 @@
 #include "dictionary_build.h"
 #include "engine_adapter.h"
 #include "ini_file.h"
+#include "label_table.h"
 #include "load_failure_dialog.h"
 #include "main_settings.h"
 #include "qt_text.h"
@@ -301,6 +304,17 @@ bool TTrovik2::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
       if (watched == RxRichEdit1->viewport()) RxRichEdit1MouseUp();
       break;
+    case QEvent::ToolTip:
+      if (watched == RxRichEdit1->viewport()) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QString tip = TooltipAt(RxRichEdit1, help->pos());
+        if (tip.isEmpty())
+          QToolTip::hideText();
+        else
+          QToolTip::showText(help->globalPos(), tip, RxRichEdit1->viewport());
+        return true;
+      }
+      break;
     default: break;
   }
   return false;
@@ -375,6 +389,7 @@ void TTrovik2::LoadDictionary() {
   bool loaded = true;
   try {
     engine_.SetDictionary(Dictionary::Load(file.string()));
+    engine_.SetLabelsPath(LabelsPathFor(file.string()));
   } catch (const FileError& e) {
     loaded = false;  // the program goes on with an empty dictionary
     if (problem.empty()) problem = places.FoundDictionary().empty() ? places.MissingDictionaryMessage() : e.what();

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "cp1251.h"
+#include "english_phrase.h"
 #include "markup.h"
 #include "text_rules.h"
 #include "transcription.h"
@@ -148,16 +149,42 @@ bool EndsWithWrappedHyphen(std::string_view text) {
   return IsLetter(DecodeUtf8(text, p));
 }
 
-std::string PieceText(const Block& b) {
+// A piece's text with its English phrases set apart: a heading (a phrasal verb or an
+// idiom, which its sub-senses or its translation follow) bold on a line of its own, any
+// other English phrase, an example, italic.
+std::string MarkedText(const Block& b, std::string_view headword, bool subSensesFollow) {
+  const std::vector<Chunk> chunks = ChunksOf(b.text);
+  std::string out;
+  std::size_t copied = 0;
+  for (std::size_t k = 0; k < chunks.size(); ++k) {
+    const Chunk& c = chunks[k];
+    if (!c.HasPhrase()) continue;
+    const std::string_view phrase = std::string_view(b.text).substr(c.phraseBegin, c.englishEnd - c.phraseBegin);
+    const bool heading = c.translated ? IsPhrasalHeading(headword, phrase) : k + 1 == chunks.size() && subSensesFollow;
+    out.append(b.text, copied, c.begin - copied);
+    if (heading && c.begin > 0) out += kLineBreak;
+    out.append(b.text, c.begin, c.phraseBegin - c.begin);
+    const char marker = heading ? kBoldMarker : kItalicMarker;
+    out += marker;
+    out += phrase;
+    out += marker;
+    copied = c.englishEnd;
+  }
+  out.append(b.text, copied);
+  return out;
+}
+
+std::string PieceText(const Block& b, std::string_view headword, bool subSensesFollow) {
   std::string prefix;
+  const std::string text = MarkedText(b, headword, subSensesFollow);
   switch (b.kind) {
-    case BlockKind::Text: return b.text;
+    case BlockKind::Text: return text;
     case BlockKind::Homonym: prefix = kBoldMarker + b.number + kBoldMarker; break;
     case BlockKind::PartOfSpeech: prefix = kBoldMarker + b.number + '.' + kBoldMarker; break;
     case BlockKind::Sense: prefix = kBoldMarker + b.number + ')' + kBoldMarker; break;
     case BlockKind::SubSense: prefix = b.number + ")"; break;
   }
-  return b.text.empty() ? prefix : prefix + " " + b.text;
+  return text.empty() ? prefix : prefix + " " + text;
 }
 
 }  // namespace
@@ -286,8 +313,9 @@ RebuiltEntry RebuildEntry(std::string_view body, FixCounts& fixes) {
   }
 
   std::string article;
-  for (const Block& b : entry.blocks) {
-    std::string piece = PieceText(b);
+  for (std::size_t i = 0; i < entry.blocks.size(); ++i) {
+    const bool subSensesFollow = i + 1 < entry.blocks.size() && entry.blocks[i + 1].kind == BlockKind::SubSense;
+    std::string piece = PieceText(entry.blocks[i], entry.headword, subSensesFollow);
     if (piece.empty()) continue;
     if (!article.empty()) article += {' ', kLineBreak};
     article += piece;

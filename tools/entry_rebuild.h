@@ -36,6 +36,19 @@ struct RebuiltEntry {
 ///
 ///     "cat\n   _I  [kæt]\n      1. _n.\n         1) кот; кошка\n"
 ///     -> "cat  [kæt] `I` |`1.` _n. |`1)` кот; кошка"   (Windows-1251, phonetic bytes)
+///
+/// The markup of a line, for whoever reads its text (mining it, searching inside it):
+/// - "`...`" pairs: a number ("`I`", "`2.`", "`12)`") or a phrase heading ("`look after`");
+/// - "\...\" pairs: an English example ("\to go by train\ ехать поездом");
+/// - "|": a line break, before a piece and before a phrase heading that does not start one
+///   ("; |`look after` |а) ...").
+/// Pairs are well formed: each opens and closes within one piece, never nests in another
+/// or holds a "|" or ";", and a phrase in one holds no Cyrillic letter but the "или" of an
+/// alternative ("to have (или to take) a look"). The words of the line after the headword
+/// are the source's words in the source's order (the importer checks that).
+///
+///     "look\n   1) смотреть; look after\n      а) следить\n"
+///     -> "look  `1)` смотреть; |`look after` |а) следить"
 RebuiltEntry RebuildEntry(std::string_view body, FixCounts& fixes);
 
 /// Windows-1251 text of a piece of article (UTF-8): transcriptions in "[...]" become

@@ -121,6 +121,7 @@ ImportResult BuildDictionary(const std::vector<DictdEntry>& entries, const Impor
   SortIntoDictionaryOrder(result.labelLines);
   if (const std::size_t bad = FirstOutOfOrder(lines); bad < lines.size())
     problem(std::string(Headword(lines[bad])), "out of order");
+  report.plainAfterVariant = PlainAfterVariant(lines);
 
   if (!problems.empty()) {
     std::string message = "the rebuilt dictionary failed its checks, nothing written:";
@@ -131,10 +132,6 @@ ImportResult BuildDictionary(const std::vector<DictdEntry>& entries, const Impor
   for (const auto& l : lines) report.bytes += l.size() + 1;
   tell(100);
   return result;
-}
-
-std::string LabelsPathFor(const std::string& output) {
-  return (std::filesystem::path(output).parent_path() / "labels.txts").string();
 }
 
 ImportReport ImportDictd(const std::string& base, const std::string& output, const ImportProgress& progress) {
@@ -164,7 +161,8 @@ std::string FormatReport(const ImportReport& r, const std::string& output) {
       << f.strayDigitsRemoved << " stray digits removed from headwords, " << f.transcriptionsCopied
       << " first transcriptions copied to the headword\n";
   if (f.unencodable > 0) out << "warning: " << f.unencodable << " characters had no Windows-1251 or phonetic code and became \"?\"\n";
-  out << "checked: headword gaps, markers, brackets, order, every word and transcription kept\n";
+  out << "checked: headword gaps, markers, brackets, order (" << r.plainAfterVariant
+      << " plain headwords after another spelling), every word and transcription kept in its order\n";
   out << "wrote " << output << ": " << r.englishLines << " English + " << r.russianLines << " Russian lines ("
       << r.yoLines << " of them \"е\" spellings) = " << r.englishLines + r.russianLines << " lines, " << r.bytes
       << " bytes in ";

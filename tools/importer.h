@@ -9,6 +9,7 @@
 
 #include "dictd_reader.h"
 #include "fix_counts.h"
+#include "label_table.h"  // LabelsPathFor: where the label explanations go
 
 namespace trovik {
 
@@ -21,6 +22,7 @@ struct ImportReport {
   std::size_t englishLines = 0;
   std::size_t russianLines = 0;   // "е" spellings included
   std::size_t yoLines = 0;        // of those, "е" spellings of items spelt with "ё"
+  std::size_t plainAfterVariant = 0;  // plain spellings after another of their key: 0
   std::size_t bytes = 0;
   double seconds = 0;
   FixCounts fixes;
@@ -51,8 +53,5 @@ ImportReport ImportDictd(const std::string& base, const std::string& output, con
 
 /// The report as lines for the terminal, naming the output file.
 std::string FormatReport(const ImportReport& report, const std::string& output);
-
-/// The side file of labels lives beside the dictionary: "DICT/labels.txts".
-std::string LabelsPathFor(const std::string& output);
 
 }  // namespace trovik

@@ -1,7 +1,10 @@
 #include "output_check.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "cp1251.h"
+#include "english_phrase.h"
 #include "markup.h"
 #include "sort_key.h"
 #include "text_rules.h"
@@ -10,8 +13,7 @@ namespace trovik {
 namespace {
 
 bool IsWordByte(unsigned char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c >= 0xC0 ||
-         c == 0xA8 || c == 0xB8;
+  return IsLatinLetter(static_cast<char>(c)) || IsRussianLetter(static_cast<char>(c)) || (c >= '0' && c <= '9');
 }
 
 bool IsNumberMark(std::string_view inner) {
@@ -21,21 +23,30 @@ bool IsNumberMark(std::string_view inner) {
   return digits > 0 && digits + 1 == inner.size() && (inner.back() == '.' || inner.back() == ')');
 }
 
+// An English phrase set apart: nothing but what the importer takes for one.
+bool IsEnglishPhrase(std::string_view inner) { return !inner.empty() && EnglishPhraseLength(inner) == inner.size(); }
+
+// Every `marker` of the line has a partner, and each pair encloses what `fits` accepts.
+template <class Fits>
+bool PairsEnclose(std::string_view line, char marker, Fits fits) {
+  for (std::size_t p = line.find(marker); p != std::string_view::npos; p = line.find(marker, p + 1)) {
+    const std::size_t q = line.find(marker, p + 1);
+    if (q == std::string_view::npos || !fits(line.substr(p + 1, q - p - 1))) return false;
+    p = q;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::vector<std::string> LineFormProblems(std::string_view line) {
   std::vector<std::string> problems;
   if (HeadwordGap(line) < 2) problems.emplace_back("no headword gap at position 2 or later");
-  if (line.find(kItalicMarker) != std::string_view::npos) problems.emplace_back("a backslash");
   if (line.find(kAccentMarker) != std::string_view::npos) problems.emplace_back("an \"@\"");
-  for (std::size_t p = line.find(kBoldMarker); p != std::string_view::npos;) {
-    const std::size_t q = line.find(kBoldMarker, p + 1);
-    if (q == std::string_view::npos || !IsNumberMark(line.substr(p + 1, q - p - 1))) {
-      problems.emplace_back("a grave accent that marks no number");
-      break;
-    }
-    p = line.find(kBoldMarker, q + 1);
-  }
+  const auto numberOrHeading = [](std::string_view inner) { return IsNumberMark(inner) || IsEnglishPhrase(inner); };
+  if (!PairsEnclose(line, kBoldMarker, numberOrHeading))
+    problems.emplace_back("a grave accent that marks no number or heading");
+  if (!PairsEnclose(line, kItalicMarker, IsEnglishPhrase)) problems.emplace_back("a backslash that marks no English phrase");
   const char brackets[] = {kTranscriptionOpen, kTranscriptionClose};
   const std::string_view bracket(brackets, 2);
   for (std::size_t p = line.find_first_of(bracket); p != std::string_view::npos;) {
@@ -97,19 +108,30 @@ std::vector<std::string> MissingFromLine(std::string_view line, std::vector<std:
     std::set_difference(need.begin(), need.end(), have.begin(), have.end(), std::back_inserter(lost));
     for (std::string_view w : lost) missing.push_back(std::string(what) + " \"" + std::string(w) + "\"");
   };
+  const std::size_t gap = HeadwordGap(line);
+  const std::vector<std::string_view> article = WordsOf(gap >= 2 ? line.substr(gap + 1) : line);
+  const bool inOrder = article == sourceWords;
   compare(WordsOf(line), std::move(sourceWords), "word");
   compare(TranscriptionsOf(line), std::move(sourceTranscriptions), "transcription");
+  if (missing.empty() && !inOrder) missing.emplace_back("the words out of their order");
   return missing;
 }
 
 std::size_t FirstOutOfOrder(const std::vector<std::string>& lines) {
-  std::string previous;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    std::string key = SortKey(lines[i]);
-    if (i > 0 && KeyBefore(key, previous)) return i;
-    previous = std::move(key);
-  }
+  for (std::size_t i = 1; i < lines.size(); ++i)
+    if (LineOrder(lines[i]) < LineOrder(lines[i - 1])) return i;
   return lines.size();
+}
+
+std::size_t PlainAfterVariant(const std::vector<std::string>& lines) {
+  std::size_t count = 0;
+  std::optional<LineOrder> first;  // the first line of the current key
+  for (const std::string& l : lines) {
+    LineOrder line(l);
+    if (!first || line.key != first->key) first = std::move(line);
+    else if (line.spelling == 0 && first->spelling != 0) ++count;
+  }
+  return count;
 }
 
 }  // namespace trovik

@@ -1,6 +1,8 @@
 // Times the window's own work with a large dictionary: the first activation's start-up
 // work, and Enter in the search box until the list is filled and the entry shown.
-// Usage: trovik-window-bench DATA_DIR [ROUNDS]   (prints medians in milliseconds)
+// Usage: trovik-window-bench DATA_DIR [ROUNDS [WORD...]]   (prints medians in milliseconds)
+// Words given are searched in turn instead of the usual short prefixes ("go" times the
+// longest entry of the real dictionary).
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -8,6 +10,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "trovik2.h"
@@ -29,15 +32,22 @@ int main(int argc, char** argv) {
   const double startup = static_cast<double>(timer.nsecsElapsed()) / 1e6;
 
   auto* box = window.findChild<QComboBox*>("EditSeek");
-  const char* queries[] = {"ab", "mop", "qu", "st", "zeb", "k", "lin", "tr"};
-  std::vector<double> times;
-  for (int i = 0; i < rounds; ++i) {
-    box->setEditText(queries[i % 8]);
+  const auto search = [&](const QString& text) {
+    box->setEditText(text);
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
     timer.start();
     QApplication::sendEvent(box, &enter);
     QApplication::processEvents();  // the list's and the panes' painting
-    times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+  };
+  std::vector<QString> queries = {"ab", "mop", "qu", "st", "zeb", "k", "lin", "tr"};
+  const bool wordsGiven = argc > 3;
+  if (wordsGiven) queries.assign(argv + 3, argv + argc);
+  std::vector<double> times;
+  for (int i = 0; i < rounds; ++i) {
+    // A word searched again would show nothing new: another search comes between.
+    if (wordsGiven) search("zebra");
+    times.push_back(search(queries[static_cast<std::size_t>(i) % queries.size()]));
     if (window.GetEngine().LastShownRow() != 0) return 1;
   }
   std::nth_element(times.begin(), times.begin() + rounds / 2, times.end());

@@ -125,10 +125,23 @@ TEST_F(Cli, PlainOutputWhenPiped) {
       << cat;
 }
 
+TEST_F(Cli, LabelsAreExplainedOnRequestAndInJson) {
+  EXPECT_EQ(Run({"--labels", "dog"}).out, "Found: 1\ndog\n\ndog\nn. 1) hound\n");  // no labels file
+  test::WriteFile(dir / "labels.txts", Utf8ToCp1251("_n.  noun существительное\r\n_v.  verb\r\n"));
+  EXPECT_EQ(Run({"--labels", "dog"}).out, "Found: 1\ndog\n\ndog\nn. 1) hound\n\nLabels:\nn. - noun существительное\n");
+  EXPECT_EQ(Run({"dog"}).out, "Found: 1\ndog\n\ndog\nn. 1) hound\n");
+  const std::string json = Run({"--json", "dog"}).out;
+  EXPECT_NE(json.find(R"j({"text":"n.","font":"Verdana","charset":1,"color":"#ff0000","bold":false,"italic":false,)j"
+                      R"j("size":9,"explain":"noun существительное"})j"),
+            std::string::npos)
+      << json;
+  EXPECT_EQ(json.find("explain", json.find("explain") + 1), std::string::npos);  // the label run only
+}
+
 TEST_F(Cli, UsageErrorsAreOneLineAndStatusTwo) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--bogus", "cat"}, {"--json", "--list", "cat"}, {"--row", "x", "cat"},
-        {"--row", "-1", "cat"}, {"--row"}, {}, {"--json"}, {"--dark=1", "cat"}}) {
+        {"--row", "-1", "cat"}, {"--row"}, {}, {"--json"}, {"--dark=1", "cat"}, {"--labels=1", "cat"}}) {
     const test::ProgramResult r = Run(args);
     EXPECT_EQ(r.status, 2) << testing::PrintToString(args);
     EXPECT_EQ(r.out, "");

@@ -1,5 +1,9 @@
 #include "engine_fixture.h"
 
+#include <filesystem>
+#include <fstream>
+
+#include "label_table.h"
 #include "styled_run.h"
 
 namespace trovik {
@@ -70,6 +74,34 @@ TEST_F(EntryPanes, SelectionIsClampedToTheRows) {
   EXPECT_EQ(engine.SelectedRow(), 0);
   engine.JumpToLetter(1, 'c');
   EXPECT_EQ(engine.SelectedRow(), 1);
+}
+
+// The labels file beside the dictionary explains the labels of the article, read when
+// first asked for; a label it lacks, a run that is no label, or no file at all explain
+// nothing.
+TEST_F(EntryPanes, LabelsAreExplainedFromTheLabelsFile) {
+  const std::string dir = ::testing::TempDir() + "/labels_test";
+  std::filesystem::create_directories(dir);
+  const std::string dict = dir + "/dict1.txts";
+  EXPECT_EQ(LabelsPathFor(dict), dir + "/labels.txts");
+  std::ofstream(LabelsPathFor(dict), std::ios::binary)
+      << Utf8ToCp1251("_n.  noun существительное\r\n_разг.  colloquialism\r\n_v.\r\n  _x.  y\r\n");
+  Load({"cat  [kat] _n. _v. _pl. 1) feline; _разг. puss"});
+  engine.SetLabelsPath(LabelsPathFor(dict));
+  Type("cat");
+  engine.RunSearch();
+  engine.PaintSelectedRow();
+  std::vector<std::string> explained;
+  for (const StyledRun& run : engine.PaneRuns(Pane::Article))
+    explained.push_back(Cp1251ToUtf8(run.text) + "=" + Cp1251ToUtf8(engine.ExplainLabel(run)));
+  EXPECT_EQ(explained, (std::vector<std::string>{"n.=noun существительное", " =", "v.=", " =", "pl.=", " =",
+                                                 "1)=", " feline; =", "разг.=colloquialism", " puss="}));
+  for (const StyledRun& run : engine.PaneRuns(Pane::Head)) EXPECT_EQ(engine.ExplainLabel(run), "");  // "[kat]"
+
+  std::filesystem::remove(LabelsPathFor(dict));  // already read
+  EXPECT_EQ(engine.ExplainLabel(engine.PaneRuns(Pane::Article)[0]), "noun \xF1\xF3\xF9\xE5\xF1\xF2\xE2\xE8\xF2\xE5\xEB\xFC\xED\xEE\xE5");
+  engine.SetLabelsPath(LabelsPathFor(dict));  // a new path is read afresh: no file, no explanations
+  EXPECT_EQ(engine.ExplainLabel(engine.PaneRuns(Pane::Article)[0]), "");
 }
 
 }  // namespace

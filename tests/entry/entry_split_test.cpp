@@ -42,7 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
         // No gap, or a gap at the very start: no head and no article.
         SplitCase{"nogap here", "", ""}, SplitCase{"  lead", "", ""}, SplitCase{"", "", ""}));
 
-TEST(SplitEntryLineTest, TakesAtMostTenThousandArticleCharacters) {
+TEST(SplitEntryLineTest, TakesWholeArticlesUpToTheBound) {
+  const std::string whole(20000, 'y');  // longer than the longest entry of the dictionary
+  EXPECT_EQ(SplitEntryLine("w  " + whole).article, whole);
   const std::string tail(kMaxArticle + 5, 'y');
   EXPECT_EQ(SplitEntryLine("w  " + tail).article, tail.substr(0, kMaxArticle));
   EXPECT_EQ(SplitEntryLine("w  [k]" + tail).article, tail.substr(0, kMaxArticle));

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "cli_run.h"
+#include "entry_split.h"
 
 namespace trovik {
 namespace {
@@ -49,13 +50,13 @@ TEST_F(HostileFile, SmallOddFilesLoadWithoutComplaint) {
 
 TEST_F(HostileFile, OneLineOf50MB) {
   const std::size_t big = 50u << 20;
-  // An article of 50 MB: the entry shows its first 10000 characters.
+  // An article of 50 MB: the entry shows its first million characters.
   Write("big  _n. " + std::string(big, 'x'));
   test::ProgramResult r = Run({"--json", "big"});
   EXPECT_EQ(r.status, 0);
   EXPECT_NE(r.out.find(R"("rows":[{"headword":"big","line":0}])"), std::string::npos);
-  EXPECT_NE(r.out.find(std::string(9990, 'x')), std::string::npos);
-  EXPECT_EQ(r.out.find(std::string(10001, 'x')), std::string::npos);
+  EXPECT_NE(r.out.find(std::string(kMaxArticle - 10, 'x')), std::string::npos);
+  EXPECT_EQ(r.out.find(std::string(kMaxArticle + 1, 'x')), std::string::npos);
 
   // A headword of 50 MB is listed whole; the ordered search looks for each character only
   // within 5001 of the one before.
@@ -138,6 +139,40 @@ TEST_F(HostileFile, NoPermissionIsAClearErrorOnOneLine) {
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.err, "trovik-cli: cannot read " + hidden + ": Permission denied\n");
   ::chmod((dir / "closed").c_str(), 0755);
+}
+
+// The labels file beside the dictionary explains what it can and never stops a lookup.
+TEST_F(HostileFile, OddLabelsFilesExplainWhatTheyCan) {
+  Write("dog  _n. 1) hound\n");
+  const fs::path labels = dir / "labels.txts";
+  std::string junk;
+  for (unsigned k = 0; k < 65536; ++k) junk += static_cast<char>((k * 2654435761u) >> 24);
+  struct Case {
+    const char* what;
+    std::string bytes;  // the file's content; "/" makes it a folder
+    std::string explain;
+  } cases[] = {
+      {"a folder", "/", ""},
+      {"binary junk", junk, ""},
+      {"NUL before the label", std::string("_v.  verb\0_n.  noun\n", 20), ""},
+      {"CR line ends", "_v.  verb\r_n.  noun\r", "noun"},
+      {"no explanation", "_n.  \n_n.   \n", ""},
+      {"the first of two", "_n.  noun\n_n.  name\n", "noun"},
+      {"a label of 1 MB", "_n.  " + std::string(1u << 20, 'x') + "\n", std::string(1u << 20, 'x')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(labels);
+    if (c.bytes == "/")
+      fs::create_directories(labels);
+    else
+      test::WriteFile(labels, c.bytes);
+    const test::ProgramResult r = Run({"--json", "dog"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    const std::size_t at = r.out.find(R"("explain":")");
+    EXPECT_EQ(at == std::string::npos ? "" : r.out.substr(at + 11, r.out.find('"', at + 11) - at - 11), c.explain);
+  }
 }
 
 TEST_F(HostileFile, TheLongestSearchWordAnArgumentMayHold) {

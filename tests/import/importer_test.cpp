@@ -69,7 +69,7 @@ TEST(ImporterTest, ImportedFileFindsWordsInBothDirections) {
     const char* row0;
     const char* line;  // readable, a prefix of the found line
   } cases[] = {
-      {"cat", "cat", "cat  [kæt] `I` |`1.` _n. |`1)` кот; кошка; tom cat кот |`2.` _v. бить плетью |`II` [kæt] _n."},
+      {"cat", "cat", "cat  [kæt] `I` |`1.` _n. |`1)` кот; кошка; \\tom cat\\ кот |`2.` _v. бить плетью |`II` [kæt] _n."},
       {"abandon", "abandon", "abandon  [əˈbændən] `1.` _v. |`1)` покидать, оставлять |`2.` _n. развязность"},
       {"A-bomb", "A-bomb", "A-bomb  [ˈɛɪbɔm] _n. атомная бомба"},
       {"abomb", "A-bomb", "A-bomb  "},
@@ -112,10 +112,13 @@ TEST(OutputCheckTest, FindsUnsoundLines) {
       {"cat  [k\xE6t] `I` |`1.` _n. |`12)` x {y}", ""},
       {"  cat", "no headword gap at position 2 or later"},
       {"cat only", "no headword gap at position 2 or later"},
-      {"cat  a\\b", "a backslash"},
+      {"cat  \\to go (\xE8\xEB\xE8 run)\\ \xE8\xE4\xF2\xE8; |`go about` |\xE0) x", ""},
+      {"cat  a\\b", "a backslash that marks no English phrase"},
+      {"cat  \\\xEA\xEE\xF2\\", "a backslash that marks no English phrase"},
+      {"cat  \\a _n. b\\", "a backslash that marks no English phrase"},
       {"cat  a@b", "an \"@\""},
-      {"cat  `bold`", "a grave accent that marks no number"},
-      {"cat  `1)", "a grave accent that marks no number"},
+      {"cat  `\xEA\xEE\xF2`", "a grave accent that marks no number or heading"},
+      {"cat  `1)", "a grave accent that marks no number or heading"},
       {"cat  [a b]", "square brackets that enclose no transcription"},
       {"cat  [ab", "square brackets that enclose no transcription"},
       {"cat  a]", "square brackets that enclose no transcription"},
@@ -133,7 +136,11 @@ TEST(OutputCheckTest, FindsUnsoundLines) {
   }
   EXPECT_EQ(MissingFromLine("cat  [k] a b", {"a", "b", "b"}, {"[k]", "[q]"}),
             (std::vector<std::string>{"word \"b\"", "transcription \"[q]\""}));
+  EXPECT_EQ(MissingFromLine("cat  [k] b a", {"a", "b"}, {"[k]"}), (std::vector<std::string>{"the words out of their order"}));
   EXPECT_EQ(FirstOutOfOrder({"a-b  x", "abc  y", "Ab'd  z", "abb  w"}), 3u);
+  EXPECT_EQ(FirstOutOfOrder({"well  x", "we'll  y", "Well  z"}), 3u);
+  EXPECT_EQ(FirstOutOfOrder({"well  x", "Well  z", "we'll  y"}), 2u);
+  EXPECT_EQ(PlainAfterVariant({"we'll  y", "well  x", "May  a", "may  b"}), 2u);
 }
 
 // The real Debian data, when the package is installed.
@@ -153,7 +160,9 @@ TEST(ImporterTest, RealMuellerImport) {
 
   Engine engine;
   engine.SetDictionary(Dictionary::Load(output));
-  for (const char* word : {"cat", "abandon", "A-bomb", "Adam's apple", "кошка", "еж"}) {
+  EXPECT_EQ(report.plainAfterVariant, 0u);
+  // The word as typed first, even where a variant spelling shares its key.
+  for (const char* word : {"cat", "abandon", "A-bomb", "Adam's apple", "кошка", "еж", "well", "may", "time", "recover"}) {
     engine.SetSearchText(Utf8ToCp1251(word));
     engine.SearchWithShortening();
     ASSERT_FALSE(engine.ResultLines().empty()) << word;
@@ -163,6 +172,14 @@ TEST(ImporterTest, RealMuellerImport) {
   engine.SearchWithShortening();
   const std::string cat = test::Readable(engine.GetDictionary()[static_cast<std::size_t>(engine.ResultLines()[0])]);
   EXPECT_EQ(cat.rfind("cat  [kæt] `I` |`1.` _n. |`1)` кот; кошка;", 0), 0u) << cat;
+
+  // The longest entry shows whole, to its last words.
+  engine.SetSearchText("go");
+  engine.SearchWithShortening();
+  engine.PaintSelectedRow();
+  const std::string go = Cp1251ToUtf8(PlainText(engine.PaneRuns(Pane::Article)));
+  EXPECT_GT(go.size(), 10000u);
+  EXPECT_TRUE(go.ends_with("at a go сразу, зараз")) << go.substr(go.size() - 100);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // commands, colour schemes, geometry and the settings file.
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,10 +14,12 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolTip>
 #include <cstdlib>
 
 #include "application.h"
 #include "modal_driver.h"
+#include "pane_writer.h"
 #include "qt_text.h"
 #include "window_harness.h"
 
@@ -426,6 +430,31 @@ class TestMainWindow : public QObject {
     h.window->PopupMenu1Popup();
     for (const char* item : {"Find", "Findintext", "Copy"}) QVERIFY(!h.Find<QAction>(item)->isEnabled());
     QVERIFY(h.Find<QAction>("Help1")->isEnabled());
+  }
+
+  void labelsExplainThemselvesInAToolTip() {
+    WindowHarness h;
+    QFile labels(h.dir.path() + "/DICT/labels.txts");
+    QVERIFY(labels.open(QIODevice::WriteOnly));
+    labels.write("_n.  noun \xF1\xF3\xF9.\n_v.  verb\n");
+    labels.close();
+    h.Start({"cat"});  // "_n. 1) кошка 2) кот|a cat and a Cat": "n." is a label
+    auto* article = h.Find<QTextEdit>("RxRichEdit1");
+    QVERIFY(article->toPlainText().startsWith("n. 1)"));
+    const auto pointOn = [&](int position) {  // the middle of the character at a position
+      QTextCursor cursor(article->document());
+      cursor.setPosition(position);
+      const QRect before = article->cursorRect(cursor);
+      cursor.setPosition(position + 1);
+      return QPoint((before.x() + article->cursorRect(cursor).x()) / 2, before.center().y());
+    };
+    for (int position : {0, 1}) QCOMPARE(TooltipAt(article, pointOn(position)), QString::fromUtf8("noun сущ."));
+    QCOMPARE(TooltipAt(article, pointOn(3)), QString());  // "1)": no label
+    QCOMPARE(TooltipAt(article, QPoint(article->viewport()->width() - 5, article->viewport()->height() - 5)), QString());
+
+    QHelpEvent help(QEvent::ToolTip, pointOn(0), article->viewport()->mapToGlobal(pointOn(0)));
+    QApplication::sendEvent(article->viewport(), &help);
+    QTRY_COMPARE(QToolTip::text(), QString::fromUtf8("noun сущ."));
   }
 
   void findInItemFocusesTheArticle() {
