@@ -2,14 +2,20 @@
 #include <QStringList>
 
 #include "application.h"
+#include "clipboard_word.h"
 #include "data_places.h"
 #include "single_instance.h"
 #include "trovik2.h"
+#include "x11_choice.h"
 
 int main(int argc, char** argv) {
+  trovik::PreferX11();
   trovik::TrovikApplication app(argc, argv);
+  trovik::EndX11Preference();
   QApplication::setApplicationName("Trovik");
-  const QStringList words = QApplication::arguments().mid(1);
+  QStringList words = QApplication::arguments().mid(1);
+  // `trovik --selection` (from a desktop shortcut): the text selected in any program.
+  if (words == QStringList{"--selection"}) words = trovik::SelectionWords();
 
   trovik::SingleInstance instance;
   if (!instance.Acquire(words)) return 1;

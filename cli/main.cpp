@@ -1,4 +1,5 @@
 // trovik-cli: the dictionary's searches and entries in a terminal, and as JSON.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include "json_output.h"
 #include "label_table.h"
 #include "options.h"
+#include "speech.h"
 #include "text_output.h"
 #include "version.h"
 
@@ -20,6 +22,43 @@ namespace {
 int Fail(const std::string& message) {
   std::fprintf(stderr, "trovik-cli: %s\n", message.c_str());
   return 2;
+}
+
+// The sound system's libraries write their own complaints to standard error while they
+// look for a device; they are held back, so a failure reads as one line of ours.
+class QuietStandardError {
+ public:
+  QuietStandardError() : saved_(dup(STDERR_FILENO)) {
+    const int null = open("/dev/null", O_WRONLY);
+    if (null >= 0) {
+      dup2(null, STDERR_FILENO);
+      close(null);
+    }
+  }
+  ~QuietStandardError() {
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_;
+};
+
+// Speaks the shown headword and/or writes its sound; returns a message on failure.
+std::string Speak(const cli::Options& opts, std::string_view headword) {
+  try {
+    if (!opts.wavPath.empty()) WriteWav(opts.wavPath, Synthesize(headword));
+    if (opts.say) {
+      const QuietStandardError quiet;
+      Play(headword);
+    }
+  } catch (const FileError& e) {
+    return e.what();
+  }
+  return {};
 }
 
 // The dictionary of the data places. An installed program's first use without one
@@ -91,5 +130,7 @@ int main(int argc, char** argv) {
     out = cli::FormatResult(engine, isatty(STDOUT_FILENO) == 1, opts.labels);
   std::fwrite(out.data(), 1, out.size(), stdout);
   if (std::fflush(stdout) != 0) return Fail("cannot write the output");
+  if (found > 0 && (opts.say || !opts.wavPath.empty()))
+    if (const std::string failure = Speak(opts, engine.ShownHeadword()); !failure.empty()) return Fail(failure);
   return found > 0 ? 0 : 1;
 }

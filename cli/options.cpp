@@ -6,7 +6,7 @@ namespace trovik::cli {
 
 const char* const kUsage =
     "usage: trovik-cli [--dict FILE] [--ordered] [--row N] [--mark TEXT] [--dark] [--labels] "
-    "[--json | --list] WORD...";
+    "[--json | --list] [--say] [--wav FILE] WORD...";
 
 namespace {
 
@@ -67,6 +67,11 @@ Options ParseOptions(const std::vector<std::string>& args) {
       flag(o.list);
     } else if (arg == "--labels") {
       flag(o.labels);
+    } else if (arg == "--say") {
+      flag(o.say);
+    } else if (arg == "--wav") {
+      o.wavPath = value();
+      if (o.wavPath.empty()) throw UsageError{"--wav needs a file name"};
     } else {
       throw UsageError{"unknown option " + arg};
     }

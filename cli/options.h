@@ -16,6 +16,8 @@ struct Options {
   bool json = false;             // --json
   bool list = false;             // --list
   bool labels = false;           // --labels: after the entry, what its labels mean
+  bool say = false;              // --say: speak the shown headword
+  std::string wavPath;           // --wav FILE: write the shown headword's sound; empty: none
   bool version = false;          // --version: print the version and look nothing up
   std::vector<std::string> words;  // UTF-8, as given
 };

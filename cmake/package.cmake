@@ -22,7 +22,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # Depends from the libraries the programs link, as dpkg-shlibdeps finds them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Loaded at run time when asked for, so not found by dpkg-shlibdeps: speech.
+# Speech opens libespeak-ng.so.1 with dlopen at the first word spoken, so dpkg-shlibdeps
+# does not see it and the programs run without it (speaking then names the package).
+# libespeak-ng1 brings the voices (espeak-ng-data) with it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libespeak-ng1")
 # To build the dictionary again, or for a user of a package made without it.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "mueller7-dict")

@@ -261,11 +261,18 @@ void Engine::PaintSelectedRow() {
   ShowEntry(selectedRow_);
 }
 
-void Engine::ShowEntry(int row) {
-  if (row < 0 || static_cast<std::size_t>(row) >= ResultLines_.size()) return;
+std::optional<std::string_view> Engine::LineOfRow(int row) const {
+  if (row < 0 || static_cast<std::size_t>(row) >= ResultLines_.size()) return std::nullopt;
   const std::int32_t index = ResultLines_[static_cast<std::size_t>(row)];
-  if (index < 0 || static_cast<std::size_t>(index) >= Dictionary_.size()) return;
-  EntryRuns runs = RenderEntryLine(Dictionary_[static_cast<std::size_t>(index)], colors_, headStyle_, articleStyle_);
+  if (index < 0 || static_cast<std::size_t>(index) >= Dictionary_.size()) return std::nullopt;
+  return Dictionary_[static_cast<std::size_t>(index)];
+}
+
+void Engine::ShowEntry(int row) {
+  const std::optional<std::string_view> line = LineOfRow(row);
+  if (!line) return;
+  findTexts_.clear();
+  EntryRuns runs = RenderEntryLine(*line, colors_, headStyle_, articleStyle_);
   headRuns_ = std::move(runs.head);
   events_->PaneChanged(Pane::Head);
   articleRuns_ = std::move(runs.article);
@@ -273,9 +280,22 @@ void Engine::ShowEntry(int row) {
 }
 
 void Engine::FindInItem(std::string_view searchText) {
+  findTexts_.emplace_back(searchText);
   std::string marked = MarkOccurrences(PlainText(articleRuns_), searchText);
   articleRuns_ = RenderMarkedText(marked, articleStyle_, colors_);
   events_->PaneChanged(Pane::Article);
+}
+
+void Engine::RedrawEntry() {
+  if (!LineOfRow(LastShownRow_)) return;
+  const std::vector<std::string> finds = std::move(findTexts_);
+  ShowEntry(LastShownRow_);
+  for (const std::string& text : finds) FindInItem(text);
+}
+
+std::string_view Engine::ShownHeadword() const {
+  const std::optional<std::string_view> line = LineOfRow(LastShownRow_);
+  return line ? Headword(*line) : std::string_view{};
 }
 
 const std::vector<StyledRun>& Engine::PaneRuns(Pane pane) const {

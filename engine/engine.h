@@ -91,7 +91,14 @@ class Engine {
   /// Find in item: re-renders the article pane from its plain text with every
   /// occurrence of `searchText` (the search box text, as typed) marked.
   void FindInItem(std::string_view searchText);
+  /// Renders the shown entry again from its dictionary line with the current pane styles
+  /// and colours, and repeats the Find in item marks made on it since it was shown; the
+  /// panes change only in style. Nothing shown: nothing happens.
+  void RedrawEntry();
   const std::vector<StyledRun>& PaneRuns(Pane pane) const;
+  /// The headword of the entry the panes show (its dictionary line's, as written there);
+  /// empty when they show none. Example: "cat" after showing "cat  [kat] n. ...".
+  std::string_view ShownHeadword() const;
   /// The pane's font (size grows with the view's size increment).
   void SetPaneStyle(Pane pane, PaneStyle style);
   PaneStyle GetPaneStyle(Pane pane) const;
@@ -118,6 +125,8 @@ class Engine {
   void EmptyList();
   const std::vector<std::uint32_t>& HeadLengths();
   void AddRow(std::string text, std::size_t line);
+  /// The dictionary line of a result row; none for a row without one.
+  std::optional<std::string_view> LineOfRow(int row) const;
 
   EngineEvents defaultEvents_;
   EngineEvents* events_;
@@ -138,6 +147,8 @@ class Engine {
   int selectedRow_ = 0;
   std::string hint_;
 
+  // The Find in item texts applied to the shown entry, in order, for RedrawEntry.
+  std::vector<std::string> findTexts_;
   std::vector<StyledRun> headRuns_;
   std::vector<StyledRun> articleRuns_;
   PaneStyle headStyle_ = kHeadPaneStyle;

@@ -8,8 +8,10 @@ pkgs=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   zlib1g-dev nlohmann-json3-dev
   qt6-base-dev libx11-dev
+  libespeak-ng-dev espeak-ng-data
   clang libclang-rt-14-dev
-  xvfb xauth xdotool xclip x11-xkb-utils x11-utils imagemagick fonts-dejavu-core
+  xvfb xauth xdotool xclip x11-xkb-utils x11-utils imagemagick fonts-dejavu-core openbox
+  hyperfine
   libxdamage-dev sdcv  # benchmarks: the window timer's X Damage, the terminal peer
   mueller7-dict
   dpkg-dev file lintian

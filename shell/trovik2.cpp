@@ -11,12 +11,16 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <cstdio>
 #include <filesystem>
 
+#include "activation.h"
 #include "application.h"
 #include "busy_notice.h"
 #include "dictionary_build.h"
@@ -27,6 +31,7 @@
 #include "main_settings.h"
 #include "qt_text.h"
 #include "result_list.h"
+#include "speaker.h"
 #include "splitter_bar.h"
 
 namespace trovik {
@@ -35,6 +40,9 @@ namespace {
 constexpr int kSplitter2Width = 2;
 constexpr int kSplitter1Height = 3;
 constexpr int kSplitterMinSide = 30;  // a splitter leaves at least this to either side
+// How long a shown window waits for its first activation before it starts without one.
+// A window manager that gives new windows the focus does so well within it.
+constexpr int kActivationWaitMs = 150;
 
 QFrame* MakePanel(const char* name, QWidget* parent) {
   auto* panel = new QFrame(parent);
@@ -68,8 +76,12 @@ int VirtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers) {
     case Qt::Key_B:
     case 0x0418:  // И, on the B key of the Russian layout
       return kKeyB;
-    case Qt::Key_Plus: return keypad ? kKeypadPlus : kOtherKey;
-    case Qt::Key_Minus: return keypad ? kKeypadMinus : kOtherKey;
+    case Qt::Key_S:
+    case 0x042B:  // Ы, on the S key of the Russian layout
+      return kKeyS;
+    case Qt::Key_Plus: return keypad ? kKeypadPlus : kMainPlus;
+    case Qt::Key_Equal: return keypad ? kOtherKey : kMainPlus;
+    case Qt::Key_Minus: return keypad ? kKeypadMinus : kMainMinus;
     case Qt::Key_Asterisk: return keypad ? kKeypadStar : kOtherKey;
     default: return kOtherKey;
   }
@@ -172,6 +184,9 @@ void TTrovik2::BuildControls() {
   Copy = item("Copy", "Copy");
   PopupMenu1->addSeparator()->setObjectName("sep1");
   Help1 = item("Help1", "Help");
+  sepSpeak = PopupMenu1->addSeparator();
+  sepSpeak->setObjectName("sepSpeak");
+  Speak = item("Speak", "Speak\tCtrl+S");
 
   setTabOrder(EditSeek, StringGrid1);
   setTabOrder(StringGrid1, RxRichEdit2);
@@ -188,7 +203,8 @@ void TTrovik2::BuildControls() {
 
 void TTrovik2::WireEvents() {
   for (QObject* control : {static_cast<QObject*>(EditSeek), static_cast<QObject*>(EditSeek->lineEdit()),
-                           static_cast<QObject*>(StringGrid1), static_cast<QObject*>(RxRichEdit2),
+                           static_cast<QObject*>(StringGrid1), static_cast<QObject*>(StringGrid1->viewport()),
+                           static_cast<QObject*>(RxRichEdit2), static_cast<QObject*>(RxRichEdit2->viewport()),
                            static_cast<QObject*>(RxRichEdit1), static_cast<QObject*>(RxRichEdit1->viewport())})
     control->installEventFilter(this);
   connect(EditSeek, &QComboBox::editTextChanged, this, [this](const QString& text) { adapter_->SearchTextEdited(text); });
@@ -208,6 +224,7 @@ void TTrovik2::WireEvents() {
   connect(Findintext, &QAction::triggered, this, [this] { FindintextClick(); });
   connect(Copy, &QAction::triggered, this, [this] { CopyClick(); });
   connect(Help1, &QAction::triggered, this, [this] { Help1Click(); });
+  connect(Speak, &QAction::triggered, this, [this] { SpeakClick(); });
 }
 
 void TTrovik2::LayoutPanels() {
@@ -258,6 +275,15 @@ void TTrovik2::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
 }
 
+void TTrovik2::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // Without a window manager, or under one that keeps new windows from taking the focus,
+  // no activation may come: the start-up work then runs soon after the window is shown.
+  if (StartupDone_ || startupQueued_) return;
+  startupQueued_ = true;
+  QTimer::singleShot(kActivationWaitMs, this, [this] { StartWithoutActivation(); });
+}
+
 void TTrovik2::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   LayoutPanels();
@@ -286,14 +312,19 @@ void TTrovik2::closeEvent(QCloseEvent* event) {
 }
 
 bool TTrovik2::eventFilter(QObject* watched, QEvent* event) {
+  const bool viewport =
+      watched == StringGrid1->viewport() || watched == RxRichEdit2->viewport() || watched == RxRichEdit1->viewport();
   QWidget* control = watched == EditSeek->lineEdit() ? EditSeek
-                     : watched == RxRichEdit1->viewport() ? RxRichEdit1
-                                                          : static_cast<QWidget*>(watched);
+                     : viewport                      ? static_cast<QWidget*>(watched)->parentWidget()
+                                                     : static_cast<QWidget*>(watched);
   switch (event->type()) {
     case QEvent::KeyPress:
-      if (watched != RxRichEdit1->viewport()) return HandleKey(control, static_cast<QKeyEvent*>(event));
+      if (!viewport) return HandleKey(control, static_cast<QKeyEvent*>(event));
       break;
+    case QEvent::Wheel:
+      return HandleWheel(static_cast<QWheelEvent*>(event));
     case QEvent::FocusIn:
+      if (viewport) break;
       // While the start-up work runs, the search box is the control this activation
       // focuses: its focus coming back is no new entry.
       if (!(startupRunning_ && control == EditSeek)) EditSeekEnter();
@@ -335,10 +366,32 @@ bool TTrovik2::HandleKey(QWidget* control, QKeyEvent* event) {
   return false;
 }
 
+bool TTrovik2::HandleWheel(QWheelEvent* event) {
+  if (!event->modifiers().testFlag(Qt::ControlModifier)) {
+    wheelSteps_ = 0;
+    return false;
+  }
+  // Ctrl+wheel is the font size, never the panes' own zoom, which the entry knows nothing of.
+  if (!zoomKeys_) return true;
+  wheelSteps_ += event->angleDelta().y();
+  for (; wheelSteps_ >= 120; wheelSteps_ -= 120) {
+    int key = kKeypadPlus;
+    StringGrid1KeyDown(key, Qt::ControlModifier);
+  }
+  for (; wheelSteps_ <= -120; wheelSteps_ += 120) {
+    int key = kKeypadMinus;
+    StringGrid1KeyDown(key, Qt::ControlModifier);
+  }
+  return true;
+}
+
 // --- Start-up and activation --------------------------------------------------------
 
 void TTrovik2::FormActivate() {
-  if (startupRunning_) return;  // re-activated by the busy notice or a dialog
+  if (startupRunning_) {  // re-activated by the busy notice or a dialog
+    activatedInStartup_ = true;
+    return;
+  }
   RegisterPhoneticFont();
   if (!StartupDone_) {
     startupRunning_ = true;
@@ -356,6 +409,16 @@ void TTrovik2::FormActivate() {
     return;
   }
   SearchCommandLine();
+}
+
+void TTrovik2::StartWithoutActivation() {
+  // An activation that came first has done it all.
+  if (StartupDone_ || startupRunning_) return;
+  activatedInStartup_ = false;
+  FormActivate();
+  // The window was activated meanwhile, and the busy notice or a dialog took that away:
+  // it gets the activation back, as after a start-up that an activation began.
+  if (activatedInStartup_ && !isActiveWindow()) ReturnActivation(this);
 }
 
 void TTrovik2::RegisterPhoneticFont() {

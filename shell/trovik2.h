@@ -26,6 +26,7 @@ class EngineAdapter;
 class IniFile;
 class ResultListModel;
 class ResultListView;
+class Speaker;
 class SplitterBar;
 
 /// Key codes of the window's commands (the keyboard's virtual-key codes).
@@ -34,16 +35,20 @@ enum VirtualKey : int {
   kKeyEnter = 13,
   kKeyEscape = 27,
   kKeyB = 66,
+  kKeyS = 83,
   kKeypadStar = 106,
   kKeypadPlus = 107,
   kKeypadMinus = 109,
   kKeyF1 = 112,
   kKeyF7 = 118,
+  kMainPlus = 187,   ///< plus or "=" of the main keyboard (VK_OEM_PLUS)
+  kMainMinus = 189,  ///< minus of the main keyboard (VK_OEM_MINUS)
   kOtherKey = 0x100,  ///< any key without a command
 };
 
 /// The virtual-key code of a key event. Keypad plus, minus and star only from the numeric
-/// keypad; B also as the Russian letter on that key (И).
+/// keypad (the main keyboard's plus, "=" and minus have codes of their own); B and S also
+/// as the Russian letters on those keys (И, Ы).
 int VirtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers);
 
 class TTrovik2 : public QWidget {
@@ -54,6 +59,7 @@ class TTrovik2 : public QWidget {
     QStringList words;                         ///< the command-line words
     std::function<std::string()> clipboardWord;  ///< the clipboard's word (Windows-1251)
     std::string dictdSource = kDictdSource;    ///< what a first start builds the dictionary from
+    std::function<void(const std::string&)> say = {};  ///< speaks a Windows-1251 text; empty: eSpeak NG
   };
 
   explicit TTrovik2(Options options);
@@ -98,6 +104,8 @@ class TTrovik2 : public QWidget {
   void FindintextClick();
   void CopyClick();
   void Help1Click();
+  /// The "Speak" item and Ctrl+S: the shown headword is spoken in its language's voice.
+  void SpeakClick();
 
   // State shown to tests.
   int SizeInc() const { return SizeInc_; }
@@ -111,9 +119,12 @@ class TTrovik2 : public QWidget {
   int HeadFontSize() const { return headFontSize_; }
   int ArticleFontSize() const { return articleFontSize_; }
   int EditFontSize() const { return editFontSize_; }
+  bool ZoomKeys() const { return zoomKeys_; }
+  bool Speaks() const { return speaks_; }
 
  protected:
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -124,11 +135,14 @@ class TTrovik2 : public QWidget {
   void WireEvents();
   void LayoutPanels();
   void LayoutSearchStrip();
+  void StartWithoutActivation();
   void LoadDictionary();
   void BuildDictionary(const DictionaryBuild& build);
   void RegisterPhoneticFont();
   void SearchCommandLine();
   bool HandleKey(QWidget* control, QKeyEvent* event);
+  bool HandleWheel(QWheelEvent* event);
+  void RedrawEntry();
   void SetPanel1Width(int width);
   void SetPanel5Height(int height);
   void SetPanel3Height(int height);
@@ -159,7 +173,10 @@ class TTrovik2 : public QWidget {
   QAction* Findintext = nullptr;
   QAction* Copy = nullptr;
   QAction* Help1 = nullptr;
+  QAction* sepSpeak = nullptr;
+  QAction* Speak = nullptr;
   std::unique_ptr<EngineAdapter> adapter_;
+  std::unique_ptr<Speaker> speaker_;  // made at the first word spoken
 
   // Layout: the left column's width, the head pane's height, the search strip's height.
   int panel1Width_ = 208;
@@ -180,8 +197,15 @@ class TTrovik2 : public QWidget {
   int NormalWidth_ = 430;
   int NormalHeight_ = 335;
 
+  // Additions, each switched in the settings file's section "Desktop".
+  bool zoomKeys_ = true;  // Ctrl with the main keyboard's plus, "=", minus, and Ctrl+wheel
+  bool speaks_ = true;    // the "Speak" item and Ctrl+S
+  int wheelSteps_ = 0;    // wheel turn not yet made a font step (1/120 of a notch)
+
   bool StartupDone_ = false;
   bool startupRunning_ = false;
+  bool startupQueued_ = false;
+  bool activatedInStartup_ = false;
   bool settingsLoaded_ = false;
   bool phoneticFontTried_ = false;
   std::string LastClipboardText_;

@@ -5,10 +5,12 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "application.h"
 #include "clipboard_word.h"
 #include "keyboard_layout.h"
 #include "openers.h"
 #include "qt_text.h"
+#include "speaker.h"
 #include "text_rules.h"
 #include "trovik2.h"
 
@@ -62,6 +64,7 @@ void TTrovik2::PopupMenu1Popup() {
   Find->setEnabled(!ArticleSelection().isEmpty());
   Findintext->setEnabled(Find->isEnabled());
   Copy->setEnabled(Find->isEnabled());
+  Speak->setEnabled(!engine_.ShownHeadword().empty());
 }
 
 void TTrovik2::FindClick() {
@@ -81,5 +84,19 @@ void TTrovik2::CopyClick() {
 }
 
 void TTrovik2::Help1Click() { OpenDocument(this, HelpFilePath()); }
+
+void TTrovik2::SpeakClick() {
+  const std::string headword(engine_.ShownHeadword());
+  if (headword.empty()) return;
+  if (options_.say) {
+    options_.say(headword);
+    return;
+  }
+  if (!speaker_) {
+    speaker_ = std::make_unique<Speaker>();
+    connect(speaker_.get(), &Speaker::failed, this, [](const QString& message) { ReportError(message); });
+  }
+  speaker_->Say(headword);
+}
 
 }  // namespace trovik

@@ -1,8 +1,11 @@
 // The settings file: the window's geometry and the three view options, read at the first
 // activation and written at every close.
+#include <QAction>
+
 #include <filesystem>
 #include <system_error>
 
+#include "desktop_settings.h"
 #include "ini_file.h"
 #include "main_settings.h"
 #include "qt_text.h"
@@ -34,6 +37,10 @@ void TTrovik2::LoadSettings() {
   ClipBrd_ = read(kClipBrd, ClipBrd_);
   DarkBg_ = read(kDarkBg, DarkBg_);
   settingsLoaded_ = true;
+  zoomKeys_ = ReadSetting(ini, desktop_settings::kSection, desktop_settings::kZoomKeys) != 0;
+  speaks_ = ReadSetting(ini, desktop_settings::kSection, desktop_settings::kSpeech) != 0;
+  Speak->setVisible(speaks_);
+  sepSpeak->setVisible(speaks_);
   UpdateCaption();
   ApplySizeIncrement();
 }

@@ -1,13 +1,11 @@
 // The keyboard commands and the view options they switch: font enlargement, the colour
 // scheme and clipboard mode.
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextEdit>
-#include <QUrl>
 
 #include "main_settings.h"
-#include "openers.h"
 #include "qt_text.h"
 #include "result_list.h"
 #include "trovik2.h"
@@ -19,17 +17,18 @@ namespace trovik {
 void TTrovik2::StringGrid1KeyDown(int& key, Qt::KeyboardModifiers shift) {
   if (key == kKeyEscape) close();  // the key still goes on
   if (key == kKeyF7) EditSeek->setFocus();
-  // The help file beside the program's data; F1 shows nothing when it cannot be opened.
-  if (key == kKeyF1) QDesktopServices::openUrl(QUrl::fromLocalFile(HelpFilePath()));
+  // The help file as the context menu's Help opens it: a failure names the file.
+  if (key == kKeyF1) Help1Click();
   if (!shift.testFlag(Qt::ControlModifier)) return;
 
   SizeInc_ = 0;
   const int d = WrapSub(listFontSize_, BaseFontSize_);
-  if (key == kKeypadPlus && d < main_settings::kEnlargement.max) {
+  // The main keyboard's plus (or "=") and minus zoom as the keypad's do.
+  if ((key == kKeypadPlus || (zoomKeys_ && key == kMainPlus)) && d < main_settings::kEnlargement.max) {
     key = kNoKey;
     SizeInc_ += 1;
   }
-  if (key == kKeypadMinus && d > main_settings::kEnlargement.min) {
+  if ((key == kKeypadMinus || (zoomKeys_ && key == kMainMinus)) && d > main_settings::kEnlargement.min) {
     key = kNoKey;
     SizeInc_ -= 1;
   }
@@ -47,6 +46,10 @@ void TTrovik2::StringGrid1KeyDown(int& key, Qt::KeyboardModifiers shift) {
     if (ClipBrd_ != 0) EditSeekEnter();
     key = kNoKey;
   }
+  if (key == kKeyS && speaks_) {
+    SpeakClick();
+    key = kNoKey;
+  }
   ApplySizeIncrement();
 }
 
@@ -58,9 +61,9 @@ void TTrovik2::ApplySizeIncrement() {
   RxRichEdit1->setFont(DesignFont("MS Sans Serif", articleFontSize_, kArticlePaneStyle.bold));
   headFontSize_ = WrapAdd(headFontSize_, SizeInc_);
   RxRichEdit2->setFont(DesignFont("Arial", headFontSize_, kHeadPaneStyle.bold));
-  // The next entry shown renders from the new sizes; the text shown now stays.
   engine_.SetPaneStyle(Pane::Head, {headFontSize_, kHeadPaneStyle.bold});
   engine_.SetPaneStyle(Pane::Article, {articleFontSize_, kArticlePaneStyle.bold});
+  RedrawEntry();
 
   SetPanel3Height(WrapAdd(panel3Height_, SizeInc_));
 
@@ -79,6 +82,7 @@ void TTrovik2::ApplySizeIncrement() {
 
 void TTrovik2::ApplyColorScheme() {
   const ColorScheme colors = DarkBg_ != 0 ? ColorScheme::Dark() : ColorScheme::Light();
+  const bool changed = colors != engine_.Colors();
   engine_.SetColorScheme(colors);
   const QColor text = ToQColor(colors.TextColor), back = ToQColor(colors.BackColor);
   const auto paint = [&](QWidget* control, bool withText) {
@@ -97,6 +101,23 @@ void TTrovik2::ApplyColorScheme() {
   paint(EditSeek, true);
   paint(RxRichEdit1, true);
   paint(RxRichEdit2, true);
+  // The shown entry's own colours follow at once: text of the old scheme on the new
+  // background would be unreadable.
+  if (changed) RedrawEntry();
+}
+
+void TTrovik2::RedrawEntry() {
+  // Written anew, the panes would show their tops: the reader keeps his place.
+  const auto place = [](const QTextEdit* pane) {
+    const QScrollBar* bar = pane->verticalScrollBar();
+    return bar->maximum() > 0 ? static_cast<double>(bar->value()) / bar->maximum() : 0.0;
+  };
+  const double head = place(RxRichEdit2), article = place(RxRichEdit1);
+  engine_.RedrawEntry();
+  for (const auto& [pane, at] : {std::pair{RxRichEdit2, head}, std::pair{RxRichEdit1, article}}) {
+    QScrollBar* bar = pane->verticalScrollBar();
+    bar->setValue(static_cast<int>(at * bar->maximum() + 0.5));
+  }
 }
 
 void TTrovik2::UpdateCaption() {

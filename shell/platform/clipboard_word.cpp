@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <algorithm>
 
 #include "cp1251.h"
 #include "text_rules.h"
@@ -30,6 +31,32 @@ std::string ReadClipboardWord() {
   while (end < text.size() && text[end] != u'\n' && text[end] != u'\r') ++end;
   const QByteArray line = text.mid(start, end - start).toUtf8();
   return ClipboardWordFromText(Utf8ToCp1251(std::string_view(line.constData(), line.size())));
+}
+
+QString SelectionPhrase(const QString& text) {
+  constexpr qsizetype kMaxPhrase = 49;  // as for a clipboard word
+  // Only the start of the first line with a letter or digit counts, however long the text.
+  qsizetype start = 0;
+  while (start < text.size() && !text[start].isLetterOrNumber()) ++start;
+  const qsizetype stop = std::min(text.size(), start + 1000);
+  qsizetype end = start;
+  while (end < stop && text[end] != u'\n' && text[end] != u'\r') ++end;
+  while (end > start && !text[end - 1].isLetterOrNumber()) --end;
+  QString phrase = text.mid(start, end - start).simplified();
+  if (phrase.size() > kMaxPhrase) {
+    const qsizetype space = phrase.lastIndexOf(' ', kMaxPhrase);
+    phrase.truncate(space > 0 ? space : kMaxPhrase);
+  }
+  return phrase;
+}
+
+QStringList SelectionWords() {
+  const QClipboard* clipboard = QGuiApplication::clipboard();
+  if (!clipboard) return {};
+  QString phrase;
+  if (clipboard->supportsSelection()) phrase = SelectionPhrase(clipboard->text(QClipboard::Selection));
+  if (phrase.isEmpty()) phrase = SelectionPhrase(clipboard->text(QClipboard::Clipboard));
+  return phrase.isEmpty() ? QStringList() : QStringList{phrase};
 }
 
 }  // namespace trovik

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <string>
 #include <string_view>
 
@@ -15,5 +16,15 @@ std::string ClipboardWordFromText(std::string_view text);
 /// The word of the clipboard's current text, converted to Windows-1251 ("?" for characters
 /// it lacks); empty when the clipboard holds no text.
 std::string ReadClipboardWord();
+
+/// What `trovik --selection` looks up in a selected text: its first non-blank line, with
+/// what is neither letter nor digit cut from both ends and each run of white space made
+/// one space; a phrase of 50 characters or more is cut after its last whole word within 49.
+/// Example: "  (ice  cream),\nmore" -> "ice cream".
+QString SelectionPhrase(const QString& text);
+
+/// The phrase of the text selected in any program (the primary selection), or of the
+/// clipboard when none is selected, as the one command-line word; none when both are empty.
+QStringList SelectionWords();
 
 }  // namespace trovik

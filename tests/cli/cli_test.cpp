@@ -3,6 +3,10 @@
 
 #include <algorithm>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
 #include "cli_run.h"
 #include "cp1251.h"
 #include "version.h"
@@ -141,7 +145,8 @@ TEST_F(Cli, LabelsAreExplainedOnRequestAndInJson) {
 TEST_F(Cli, UsageErrorsAreOneLineAndStatusTwo) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--bogus", "cat"}, {"--json", "--list", "cat"}, {"--row", "x", "cat"},
-        {"--row", "-1", "cat"}, {"--row"}, {}, {"--json"}, {"--dark=1", "cat"}, {"--labels=1", "cat"}}) {
+        {"--row", "-1", "cat"}, {"--row"}, {}, {"--json"}, {"--dark=1", "cat"}, {"--labels=1", "cat"},
+        {"--wav"}, {"--wav=", "cat"}, {"--say=1", "cat"}}) {
     const test::ProgramResult r = Run(args);
     EXPECT_EQ(r.status, 2) << testing::PrintToString(args);
     EXPECT_EQ(r.out, "");
@@ -194,6 +199,60 @@ TEST_F(Cli, OddFilesLoadAsDescribed) {
     EXPECT_EQ(r.status, c.status) << c.word;
     EXPECT_EQ(r.out, c.list) << c.word;
     EXPECT_EQ(Run({c.word}).status, c.status);  // the entry renders without trouble
+  }
+}
+
+// The samples of a WAV file of 16-bit mono sound at 22050 Hz, as trovik-cli writes it;
+// empty when its header says otherwise.
+std::vector<std::int16_t> WavSamples(const std::string& bytes) {
+  const auto u32 = [&](std::size_t at) {
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(bytes[at + std::size_t(i)]);
+    return v;
+  };
+  if (bytes.size() < 44 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 8, "WAVEfmt ") != 0 ||
+      u32(24) != 22050 || u32(34) % 65536 != 16 || u32(22) % 65536 != 1 || u32(40) != bytes.size() - 44)
+    return {};
+  std::vector<std::int16_t> samples((bytes.size() - 44) / 2);
+  std::memcpy(samples.data(), bytes.data() + 44, samples.size() * 2);
+  return samples;
+}
+
+// --wav writes the shown headword as spoken in its language's voice: a short sound, never
+// silence. Nothing found, nothing written.
+TEST_F(Cli, WavHoldsTheShownHeadwordSpoken) {
+  for (const char* word : {"cat", "кошка"}) {
+    const std::string wav = (dir / "word.wav").string();
+    const test::ProgramResult r = Run({"--list", "--wav", wav, word});
+    EXPECT_EQ(r.status, 0) << word;
+    EXPECT_EQ(r.err, "") << word;
+    const std::vector<std::int16_t> samples = WavSamples(test::ReadFile(wav));
+    const double seconds = double(samples.size()) / 22050;
+    double sum = 0;
+    for (const std::int16_t s : samples) sum += double(s) * s;
+    EXPECT_GT(seconds, 0.2) << word;
+    EXPECT_LT(seconds, 3.0) << word;
+    EXPECT_GT(std::sqrt(sum / std::max<double>(1, double(samples.size()))), 500) << word;
+  }
+  const std::string none = (dir / "none.wav").string();
+  EXPECT_EQ(Run({"--wav", none, "q"}).status, 1);
+  EXPECT_FALSE(std::filesystem::exists(none));
+}
+
+// Speech that fails says why on one line, status 2: a file that cannot be written, or (on a
+// machine without sound) no device; the sound system's own complaints are held back.
+TEST_F(Cli, SpeechFailuresAreOneLineAndStatusTwo) {
+  const std::string nowhere = (dir / "no such folder" / "x.wav").string();
+  test::ProgramResult r = Run({"--list", "--wav", nowhere, "cat"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "cat\ncatalogue\nCat's-eye\n");
+  EXPECT_EQ(r.err, "trovik-cli: cannot write " + nowhere + ": No such file or directory\n");
+
+  r = Run({"--list", "--say", "cat"});
+  if (r.status != 0) {
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err.rfind("trovik-cli: cannot speak: no sound device ", 0), 0u) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
   }
 }
 

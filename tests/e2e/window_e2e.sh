@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
 # End to end under a real X server: the built trovik in a portable folder with a fixture
 # dictionary and words on its command line, typed at, its title and settings file read
-# back, and a screenshot kept.
-# Usage: window_e2e.sh TROVIK FIXTURE_UTF8 ARTEFACT_DIR
-trovik=$1 fixture=$2 artefacts=$3
+# back, and a screenshot kept. With "openbox", a window manager runs and gives the focus.
+# Usage: window_e2e.sh TROVIK FIXTURE_UTF8 ARTEFACT_DIR [openbox]
+trovik=$1 fixture=$2 artefacts=$3 wm=${4:-}
 source "$(dirname "$0")/session.sh"
 
 start_session "$trovik" "$fixture"
+[[ -z $wm ]] || start_wm yes
 start_trovik ice cream
 win=$(wait_window '^Trovik')
-xdotool windowfocus --sync "$win"
+if [[ -z $wm ]]; then
+  xdotool windowfocus --sync "$win"
+else
+  wait_active "$win" || fail "openbox did not activate the window"
+fi
 
 title() { xdotool getwindowname "$win"; }
 title_is() { [[ $(title) == "$1" ]]; }
@@ -23,7 +28,7 @@ xdotool key --delay 30 ctrl+KP_Multiply
 wait_until 5 title_is "Trovik 1.3" || fail "title after Ctrl+keypad star: $(title)"
 
 mkdir -p "$artefacts"
-import -window root "$artefacts/e2e-window.png"
+import -window root "$artefacts/e2e-window${wm:+-$wm}.png"
 
 xdotool key Escape
 wait_exit "$trovik_pid"
@@ -37,4 +42,4 @@ keys=$(sed -n 's/=.*//p' "$ini" | paste -sd ' ')
 grep -qx 'SizeInc=1' "$ini" || fail "SizeInc: $(cat "$ini")"
 grep -qx 'DarkBg=1' "$ini" || fail "DarkBg: $(cat "$ini")"
 grep -qx 'ClipBrd=0' "$ini" || fail "ClipBrd: $(cat "$ini")"
-echo "PASS: window, title, keys and settings; screenshot in $artefacts/e2e-window.png"
+echo "PASS: window, title, keys and settings; screenshot in $artefacts/e2e-window${wm:+-$wm}.png"

@@ -43,6 +43,45 @@ TEST_F(EntryPanes, RepaintingTheShownRowKeepsFindInItemMarks) {
   EXPECT_EQ(Plain(Pane::Article), "n. 1) feline 2) tomcat");
 }
 
+// A new scheme or font size renders the shown entry again: the same text, every Find in
+// item mark in its place, only the style new. With nothing shown, nothing happens.
+TEST_F(EntryPanes, RedrawingRestylesTheShownEntryAndKeepsItsMarks) {
+  engine.RedrawEntry();
+  EXPECT_TRUE(engine.PaneRuns(Pane::Article).empty());
+  EXPECT_EQ(engine.ShownHeadword(), "");
+
+  Type("cat");
+  engine.RunSearch();
+  engine.PaintSelectedRow();
+  engine.FindInItem("feline");
+  engine.FindInItem("cat");
+  const std::vector<StyledRun> marked = engine.PaneRuns(Pane::Article);
+
+  engine.SetColorScheme(ColorScheme::Dark());
+  engine.SetPaneStyle(Pane::Article, {10, false});
+  engine.RedrawEntry();
+  const std::vector<StyledRun>& redrawn = engine.PaneRuns(Pane::Article);
+  ASSERT_EQ(redrawn.size(), marked.size());
+  for (std::size_t i = 0; i < marked.size(); ++i) {
+    EXPECT_EQ(redrawn[i].text, marked[i].text);
+    EXPECT_EQ(redrawn[i].bold, marked[i].bold);
+    EXPECT_EQ(redrawn[i].size, 10);
+    EXPECT_EQ(redrawn[i].color == ColorScheme::Dark().AccentColor, marked[i].color == ColorScheme::Light().AccentColor);
+  }
+  EXPECT_EQ(engine.PaneRuns(Pane::Head).front().color, ColorScheme::Dark().TextColor);
+  EXPECT_EQ(engine.LastShownRow(), 0);
+  EXPECT_EQ(engine.ShownHeadword(), "cat");
+
+  // A row shown afresh has no marks to repeat.
+  engine.SelectRow(1);
+  engine.PaintSelectedRow();
+  engine.SelectRow(0);
+  engine.PaintSelectedRow();
+  const std::vector<StyledRun> plain = engine.PaneRuns(Pane::Article);
+  engine.RedrawEntry();
+  EXPECT_EQ(engine.PaneRuns(Pane::Article), plain);
+}
+
 TEST_F(EntryPanes, ASearchThatFindsNothingLeavesThePanesEmpty) {
   Type("cat");
   engine.RunSearch();

@@ -20,6 +20,8 @@ int main(int argc, char** argv) {
       {"openers", trovik::test::MakeOpenersTest},
       {"single_instance", trovik::test::MakeSingleInstanceTest},
       {"keyboard_layout", trovik::test::MakeKeyboardLayoutTest},
+      {"speaker", trovik::test::MakeSpeakerTest},
+      {"x11_choice", trovik::test::MakeX11ChoiceTest},
   };
   if (argc < 2 || !groups.count(argv[1])) {
     std::fprintf(stderr, "usage: %s GROUP [Qt Test options]\n", argv[0]);

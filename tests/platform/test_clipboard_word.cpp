@@ -74,6 +74,36 @@ class ClipboardTest : public QObject {
     QCOMPARE(ReadClipboardWord(), std::string());
   }
 
+  // trovik --selection: the selected text's phrase, or the clipboard's when nothing is selected.
+  void selection_phrase_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("phrase");
+    QTest::newRow("a word") << QStringLiteral("cat") << QStringLiteral("cat");
+    QTest::newRow("punctuation around") << QStringLiteral("  (ice  cream),\nmore") << QStringLiteral("ice cream");
+    QTest::newRow("quotes, Russian") << QStringLiteral("«кошка»") << QStringLiteral("кошка");
+    QTest::newRow("apostrophe and hyphen inside") << QStringLiteral("don't well-known.") << QStringLiteral("don't well-known");
+    QTest::newRow("blank lines first") << QStringLiteral("\n\t\n  dog \r\nnext") << QStringLiteral("dog");
+    QTest::newRow("no letters") << QStringLiteral(" ... ") << QString();
+    QTest::newRow("long: whole words within 49")
+        << QStringLiteral("one two three four five six seven eight nine ten eleven")
+        << QStringLiteral("one two three four five six seven eight nine ten");
+    QTest::newRow("long word: 49 characters") << QString(60, QLatin1Char('x')) << QString(49, QLatin1Char('x'));
+  }
+  void selection_phrase() {
+    QFETCH(QString, text);
+    QFETCH(QString, phrase);
+    QCOMPARE(SelectionPhrase(text), phrase);
+  }
+
+  void selection_words_fall_back_to_the_clipboard() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard->supportsSelection()) clipboard->clear(QClipboard::Selection);
+    clipboard->setText(QStringLiteral("  \"apple pie\", said she"));
+    QCOMPARE(SelectionWords(), QStringList{QStringLiteral("apple pie\", said she")});
+    clipboard->clear();
+    QCOMPARE(SelectionWords(), QStringList());
+  }
+
   // Ten megabytes on the clipboard: the word of the first line, and the whole line when it
   // has no delimiter (the caller refuses it by its length).
   void huge_text() {

@@ -12,5 +12,7 @@ std::unique_ptr<QObject> MakeLoadFailureTest();
 std::unique_ptr<QObject> MakeOpenersTest();
 std::unique_ptr<QObject> MakeSingleInstanceTest();
 std::unique_ptr<QObject> MakeKeyboardLayoutTest();
+std::unique_ptr<QObject> MakeSpeakerTest();
+std::unique_ptr<QObject> MakeX11ChoiceTest();
 
 }  // namespace trovik::test

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -18,7 +19,9 @@
 #include <cstdlib>
 
 #include "application.h"
+#include "cp1251.h"
 #include "modal_driver.h"
+#include "openers.h"
 #include "pane_writer.h"
 #include "qt_text.h"
 #include "window_harness.h"
@@ -46,6 +49,32 @@ void SetSearchBox(const WindowHarness& h, const QString& text) {
   h.Find<QComboBox>("EditSeek")->setEditText(text);
 }
 
+// A turn of the mouse wheel over a control, in 1/120 of a notch.
+void Wheel(QWidget* target, int delta, Qt::KeyboardModifiers modifiers) {
+  QWheelEvent event(QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                    modifiers, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(target, &event);
+}
+
+// The colour of the text at a position of a pane (after the character there).
+QColor ColorAt(QTextEdit* pane, int position) {
+  QTextCursor cursor(pane->document());
+  cursor.setPosition(position);
+  return cursor.charFormat().foreground().color();
+}
+
+// What a started window shows, to compare two ways of starting. (Where the focus is depends
+// on whether the window was painted since, as painting gives it to the search box.)
+QStringList Shown(const WindowHarness& h) {
+  const TTrovik2& w = *h.window;
+  const QWidget* focus = w.focusWidget();
+  return {w.windowTitle(), QString::number(w.ListFontSize()), QString::number(w.DarkBg()),
+          Rows(h).join('|'), h.Find<QTextEdit>("RxRichEdit2")->toPlainText(),
+          h.Find<QTextEdit>("RxRichEdit1")->toPlainText(),
+          focus == h.Find<QWidget>("EditSeek") || focus == h.Find<QWidget>("StringGrid1") ? "focus set" : "no focus",
+          QString("%1x%2").arg(w.width()).arg(w.height())};
+}
+
 }  // namespace
 
 class TestMainWindow : public QObject {
@@ -63,7 +92,8 @@ class TestMainWindow : public QObject {
     QCOMPARE(h.Find<QPushButton>("Button3")->toolTip(), QString("Search from clipboard\nif anyhow changed"));
     QStringList items;
     for (QAction* a : h.Find<QMenu>("PopupMenu1")->actions()) items << (a->isSeparator() ? "-" : a->text());
-    QCOMPARE(items, (QStringList{"Find", "Find in item", "Copy", "-", "Help"}));
+    QCOMPARE(items.mid(0, 5), (QStringList{"Find", "Find in item", "Copy", "-", "Help"}));
+    QCOMPARE(items.mid(5), (QStringList{"-", "Speak\tCtrl+S"}));  // ours, after the designed ones
     for (const char* name : {"Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Panel6", "Splitter1",
                              "Splitter2", "RxRichEdit1", "RxRichEdit2", "StringGrid1"})
       QVERIFY2(h.Find<QWidget>(name), name);
@@ -95,9 +125,15 @@ class TestMainWindow : public QObject {
     QCOMPARE(SearchBox(h), QString("ca"));
     QCOMPARE(Rows(h), (QStringList{"cat", "catalogue"}));
 
-    // Words handed over by a second copy become the command line.
+    // Words handed over by a second copy become the command line, and the window comes
+    // to the front.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
     h.window->TakeCommandLine({"dog"});
     QCOMPARE(Rows(h), QStringList{"dog"});
+    QTRY_VERIFY(h.window->isActiveWindow());
     SetSearchBox(h, "cat");
     h.Reactivate();
     QCOMPARE(SearchBox(h), QString("dog"));
@@ -173,10 +209,9 @@ class TestMainWindow : public QObject {
     QCOMPARE(image.pixelColor(list->columnViewportPosition(0) + 1, list->rowViewportPosition(1) + 2),
              QColor(0xCB, 0xFE, 0xD9));
 
-    // Repaints, resizes and scheme switches leave the panes as they are.
+    // Repaints and resizes leave the panes as they are.
     head->append("mark");
     list->repaint();
-    QTest::keyClick(list, Qt::Key_B, Qt::ControlModifier);
     w.resize(500, 400);
     QCoreApplication::processEvents();
     QVERIFY(head->toPlainText().endsWith("mark"));
@@ -221,10 +256,9 @@ class TestMainWindow : public QObject {
     QCOMPARE(list->verticalHeader()->defaultSectionSize(), 22);
     QCOMPARE(w.MinWindowHeight(), 33 + 30);
 
-    // Without Ctrl, or from the main keyboard, plus is only typed text.
+    // Without Ctrl, plus is only typed text.
     QComboBox* box = h.Find<QComboBox>("EditSeek");
     QTest::keyClick(box, Qt::Key_Plus, Qt::KeypadModifier);
-    QTest::keyClick(box, Qt::Key_Plus, Qt::ControlModifier);
     QCOMPARE(w.ListFontSize(), 5);
     QCOMPARE(SearchBox(h), QString("+"));
   }
@@ -253,11 +287,14 @@ class TestMainWindow : public QObject {
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<int>("expected");
     QTest::newRow("keypad plus") << int(Qt::Key_Plus) << int(Qt::KeypadModifier) << int(kKeypadPlus);
-    QTest::newRow("main plus") << int(Qt::Key_Plus) << 0 << int(kOtherKey);
+    QTest::newRow("main plus") << int(Qt::Key_Plus) << 0 << int(kMainPlus);
+    QTest::newRow("main equals") << int(Qt::Key_Equal) << 0 << int(kMainPlus);
+    QTest::newRow("main minus") << int(Qt::Key_Minus) << 0 << int(kMainMinus);
     QTest::newRow("keypad minus") << int(Qt::Key_Minus) << int(Qt::KeypadModifier) << int(kKeypadMinus);
     QTest::newRow("keypad star") << int(Qt::Key_Asterisk) << int(Qt::KeypadModifier) << int(kKeypadStar);
     QTest::newRow("B") << int(Qt::Key_B) << 0 << int(kKeyB);
     QTest::newRow("B in Russian") << 0x0418 << 0 << int(kKeyB);
+    QTest::newRow("S in Russian") << 0x042B << 0 << int(kKeyS);
     QTest::newRow("keypad enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << int(kKeyEnter);
     QTest::newRow("F1") << int(Qt::Key_F1) << 0 << int(kKeyF1);
     QTest::newRow("letter") << int(Qt::Key_A) << 0 << int(kOtherKey);
@@ -494,6 +531,153 @@ class TestMainWindow : public QObject {
     QTest::keyClick(box, Qt::Key_Return, Qt::ControlModifier);  // every line read
     QCOMPARE(Rows(h), QStringList{""});
     QVERIFY(h.window->isVisible());
+
+  // No activation comes without a window manager, or under one that keeps the focus from
+  // new windows: the start-up work runs once the window is shown, to the same effect as at
+  // a first activation, and only once when the activation comes later.
+  void startsWhenShownWithoutAnActivation() {
+    const QString ini = "[MAIN]\nWidth=500\nSizeInc=2\nDarkBg=1\n";
+    WindowHarness activated(ini);
+    activated.Start({"ca"});
+
+    WindowHarness h(ini);
+    h.window = std::make_unique<TTrovik2>(h.Options({"ca"}));
+    TTrovik2& w = *h.window;
+    w.setAttribute(Qt::WA_DontShowOnScreen);  // shown, never activated
+    w.show();
+    QTRY_VERIFY(w.StartupDone());
+    QVERIFY(!w.isActiveWindow());
+    QCOMPARE(Shown(h), Shown(activated));
+    QCOMPARE(Rows(h), (QStringList{"cat", "catalogue"}));
+    QCOMPARE(w.GetEngine().Colors(), ColorScheme::Dark());
+
+    // The activation that comes at last reads no settings again; it searches the words again.
+    QFile file(h.IniPath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[MAIN]\nClipBrd=0\n");
+    file.close();
+    SetSearchBox(h, "dog");
+    QTest::keyClick(h.Find<QComboBox>("EditSeek"), Qt::Key_Return);
+    w.hide();
+    w.setAttribute(Qt::WA_DontShowOnScreen, false);
+    w.show();
+    w.activateWindow();
+    QTRY_VERIFY(w.isActiveWindow());
+    QCOMPARE(w.windowTitle(), QString("Trovik 1.3 (clipboard)"));
+    QCOMPARE(Rows(h), (QStringList{"cat", "catalogue"}));
+  }
+
+  // Ctrl+B and the font keys render the shown entry anew at once, its Find in item marks kept.
+  void viewChangesRedrawTheShownEntry() {
+    WindowHarness h;
+    TTrovik2& w = h.Start({"cat"});
+    auto* head = h.Find<QTextEdit>("RxRichEdit2");
+    auto* article = h.Find<QTextEdit>("RxRichEdit1");
+    h.Find<QAction>("Findintext")->trigger();  // marks "cat" in "a cat and a Cat"
+    const auto marks = [&w](Color accent) {
+      QStringList marked;
+      for (const StyledRun& run : w.GetEngine().PaneRuns(Pane::Article))
+        if (run.color == accent && run.bold) marked << ToQString(run.text) + "/" + QString::number(run.size);
+      return marked;
+    };
+    QStringList lightMarks = marks(ColorScheme::Light().AccentColor);
+    QVERIFY(!lightMarks.isEmpty());
+    const QString text = article->toPlainText();
+    const int mark = static_cast<int>(text.indexOf("cat")) + 1;
+
+    QTest::keyClick(article, Qt::Key_B, Qt::ControlModifier);
+    QCOMPARE(ColorAt(head, 1), QColor(206, 206, 206));  // the dark scheme's text colour
+    QCOMPARE(ColorAt(article, mark), QColor(242, 77, 77));
+    QCOMPARE(marks(ColorScheme::Dark().AccentColor), lightMarks);
+    QCOMPARE(article->toPlainText(), text);
+
+    QTest::keyClick(article, Qt::Key_Plus, kCtrlKeypad);
+    QTextCursor cursor(head->document());
+    cursor.setPosition(1);
+    QCOMPARE(cursor.charFormat().fontPointSize(), 13.0);
+    QCOMPARE(marks(ColorScheme::Dark().AccentColor).first(), lightMarks.first().replace("/9", "/10"));
+
+    QTest::keyClick(article, Qt::Key_B, Qt::ControlModifier);
+    QCOMPARE(ColorAt(head, 1), QColor(0, 0, 0));
+  }
+
+  // Ctrl with the main keyboard's plus, "=" and minus, and Ctrl+wheel, act as Ctrl with the
+  // keypad's keys; the settings file can switch them off, and the keypad keys still work.
+  void mainKeysAndWheelZoomLikeTheKeypad() {
+    WindowHarness h;
+    TTrovik2& w = h.Start({"cat"});
+    auto* list = h.Find<QTableView>("StringGrid1");
+    auto* article = h.Find<QTextEdit>("RxRichEdit1");
+    QTest::keyClick(list, Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(h.Find<QComboBox>("EditSeek"), Qt::Key_Equal, Qt::ControlModifier);
+    QCOMPARE(w.ListFontSize(), 11);
+    QTest::keyClick(article, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(w.ListFontSize(), 10);
+    Wheel(article->viewport(), 120, Qt::ControlModifier);
+    QCOMPARE(w.ListFontSize(), 11);
+    Wheel(list->viewport(), -240, Qt::ControlModifier);
+    QCOMPARE(w.ListFontSize(), 9);
+    Wheel(article->viewport(), 60, Qt::ControlModifier);  // half a notch: not yet
+    QCOMPARE(w.ListFontSize(), 9);
+    Wheel(article->viewport(), 60, Qt::ControlModifier);
+    QCOMPARE(w.ListFontSize(), 10);
+    QCOMPARE(article->font().pointSize(), w.ArticleFontSize());  // never the pane's own zoom
+
+    WindowHarness off("[Desktop]\nZoomKeys=0\n");
+    TTrovik2& o = off.Start({"cat"});
+    QVERIFY(!o.ZoomKeys());
+    auto* offArticle = off.Find<QTextEdit>("RxRichEdit1");
+    QTest::keyClick(offArticle, Qt::Key_Equal, Qt::ControlModifier);
+    Wheel(offArticle->viewport(), 120, Qt::ControlModifier);
+    QCOMPARE(o.ListFontSize(), 9);
+    QCOMPARE(offArticle->font().pointSize(), 9);
+    QTest::keyClick(offArticle, Qt::Key_Plus, kCtrlKeypad);
+    QCOMPARE(o.ListFontSize(), 10);
+  }
+
+  // F1 opens the help file as Help does; when nothing can open it, a message names it.
+  void f1NamesTheHelpFileWhenNothingOpensIt() {
+    WindowHarness h;
+    h.Start();
+    QTemporaryDir noPrograms;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", noPrograms.path().toUtf8());
+    QString shown;
+    const test::ModalDriver box([&](QWidget* modal) {
+      if (auto* message = qobject_cast<QMessageBox*>(modal)) shown = message->windowTitle() + "|" + message->text();
+      modal->close();
+    });
+    QTest::keyClick(h.Find<QComboBox>("EditSeek"), Qt::Key_F1);
+    qputenv("PATH", path);
+    QCOMPARE(shown, "Error|Assign an application to open files like this:\n" + HelpFilePath());
+  }
+
+  // The "Speak" item and Ctrl+S speak the shown headword; nothing shown, nothing said; the
+  // settings file can switch speech off.
+  void speakSaysTheShownHeadword() {
+    WindowHarness h;
+    TTrovik2& w = h.Start();
+    QComboBox* box = h.Find<QComboBox>("EditSeek");
+    QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
+    w.PopupMenu1Popup();
+    QVERIFY(!h.Find<QAction>("Speak")->isEnabled());
+    QVERIFY(h.said.empty());
+
+    WindowHarness::Type(box, QString::fromUtf8("кош"));
+    QTest::keyClick(box, Qt::Key_Return);
+    w.PopupMenu1Popup();
+    QVERIFY(h.Find<QAction>("Speak")->isEnabled());
+    h.Find<QAction>("Speak")->trigger();
+    QTest::keyClick(h.Find<QTableView>("StringGrid1"), Qt::Key_S, Qt::ControlModifier);
+    const std::string koshka = Utf8ToCp1251("кошка");
+    QCOMPARE(h.said, (std::vector<std::string>{koshka, koshka}));
+    QCOMPARE(SearchBox(h), QString::fromUtf8("кош"));
+
+    WindowHarness off("[Desktop]\nSpeech=0\n");
+    QVERIFY(!off.Start({"cat"}).Speaks());
+    QTest::keyClick(off.Find<QTextEdit>("RxRichEdit1"), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(off.said.empty());
+    QVERIFY(!off.Find<QAction>("Speak")->isVisible());
   }
 
   void anEscapedExceptionIsShownAndTheProgramGoesOn() {

@@ -34,8 +34,13 @@ WindowHarness::~WindowHarness() {
   SetErrorReporter({});
 }
 
+TTrovik2::Options WindowHarness::Options(const QStringList& words) {
+  return {places, words, [this] { return clipboardWord; }, dictdSource,
+          [this](const std::string& text) { said.push_back(text); }};
+}
+
 TTrovik2& WindowHarness::Start(const QStringList& words) {
-  window = std::make_unique<TTrovik2>(TTrovik2::Options{places, words, [this] { return clipboardWord; }, dictdSource});
+  window = std::make_unique<TTrovik2>(Options(words));
   window->show();
   window->activateWindow();
   // Asked of the window itself: the busy notice takes the activation and gives it back.

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "trovik2.h"
 
@@ -23,6 +24,8 @@ class WindowHarness {
   /// active (the first activation does the start-up work). A missing dictionary opens the
   /// modal "Dictionary" dialog on the first run only: close it with a ModalDriver.
   TTrovik2& Start(const QStringList& words = {});
+  /// The window's options for this folder, the words and the recorded clipboard and speech.
+  TTrovik2::Options Options(const QStringList& words = {});
   /// Another window takes the activation, then the main window gets it back.
   void Reactivate();
 
@@ -41,6 +44,7 @@ class WindowHarness {
   std::string dictdSource = kDictdSource;  // what a first start builds from
   std::unique_ptr<TTrovik2> window;
   std::string clipboardWord;  // what the clipboard holds, as the platform reads it
+  std::vector<std::string> said;  // what the window spoke, in order
   QStringList errors;         // messages the window reported
 };
 

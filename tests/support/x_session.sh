@@ -1,7 +1,8 @@
 # Sourced by the scripts that test under a real X server: a private Xvfb, a scratch
 # folder, and waiting for a condition with a time limit.
 #   need_tools TOOL...       exits 77 (skipped) when one of them is not installed
-#   start_xvfb               Xvfb on a display it picks itself; DISPLAY is exported
+#   start_xvfb               Xvfb on a display it picks itself, screen $SCREEN (1024x768x24
+#                            unless set); DISPLAY is exported
 #   wait_until SECONDS CMD   runs CMD until it succeeds; fails when the time is up
 #   fail MESSAGE             ends the test with the message
 #   clipboard                what the clipboard holds ("" when no one owns it; needs xclip)
@@ -41,7 +42,7 @@ wait_until() {
 start_xvfb() {
   # -noreset: the server stays as it is when its last client leaves (setxkbmap's layout too).
   # -displayfd: the server picks a free display, so runs beside other X servers never collide.
-  Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 3>"$work/display" 2>/dev/null &
+  Xvfb -displayfd 3 -noreset -screen 0 "${SCREEN:-1024x768x24}" 3>"$work/display" 2>/dev/null &
   xvfb_pid=$!
   session_pids+=("$xvfb_pid")
   wait_until 10 xvfb_ready || fail "Xvfb did not report its display"
