@@ -531,6 +531,7 @@ class TestMainWindow : public QObject {
     QTest::keyClick(box, Qt::Key_Return, Qt::ControlModifier);  // every line read
     QCOMPARE(Rows(h), QStringList{""});
     QVERIFY(h.window->isVisible());
+  }
 
   // No activation comes without a window manager, or under one that keeps the focus from
   // new windows: the start-up work runs once the window is shown, to the same effect as at
