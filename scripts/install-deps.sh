@@ -12,6 +12,7 @@ pkgs=(
   clang libclang-rt-14-dev
   xvfb xauth xdotool xclip x11-xkb-utils x11-utils imagemagick fonts-dejavu-core openbox
   hyperfine
+  libxdamage-dev sdcv  # benchmarks: the window timer's X Damage, the terminal peer
   mueller7-dict
   dpkg-dev file lintian
 )

@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <sstream>
 
+#include "dictionary.h"
 #include "entry_rebuild.h"
 #include "file_error.h"
+#include "line_index.h"
 #include "markup.h"
 #include "output_check.h"
 #include "reverse_index.h"
@@ -143,6 +145,7 @@ ImportReport ImportDictd(const std::string& base, const std::string& output, con
   ImportResult result = BuildDictionary(entries, scaled);
   WriteOutput(LabelsPathFor(output), Joined(result.labelLines));
   WriteOutput(output, Joined(result.lines));
+  WriteOutput(LineIndexPath(output), Dictionary::MakeLineIndex(output));
   if (progress) progress(100);
   result.report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return result.report;
@@ -164,7 +167,7 @@ std::string FormatReport(const ImportReport& r, const std::string& output) {
       << r.yoLines << " of them \"е\" spellings) = " << r.englishLines + r.russianLines << " lines, " << r.bytes
       << " bytes in ";
   out.precision(2);
-  out << std::fixed << r.seconds << " s\n";
+  out << std::fixed << r.seconds << " s, and its line index " << LineIndexPath(output) << "\n";
   return out.str();
 }
 
