@@ -34,3 +34,12 @@ for args in "$word" "--list $word" "--ordered --list $word"; do
   /usr/bin/time -f "trovik-cli $args: %M KB peak RSS" "$cli" --dict "$dict" $args >/dev/null
 done
 /usr/bin/time -f "sdcv $word: %M KB peak RSS" "${sdcv[@]}" "$word" >/dev/null
+# The rescue: an exact word beside words rescued as a form, in the other layout and as a
+# misspelling (the tables mapped at the first rescue), and the misspelling without it.
+"$work/paired_runs" -n "${ROUNDS:-75}" -w 10 \
+  "exact=$cli --dict $dict --list cat" "form=$cli --dict $dict --list делаю" \
+  "layout=$cli --dict $dict --list ghbdtn" "spelling=$cli --dict $dict --list recieve" \
+  "spelling_exact=$cli --dict $dict --exact --list recieve"
+for w in делаю recieve; do
+  /usr/bin/time -f "trovik-cli $w: %M KB peak RSS" "$cli" --dict "$dict" "$w" >/dev/null
+done

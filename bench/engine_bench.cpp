@@ -4,10 +4,12 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 
+#include "cp1251.h"
 #include "engine.h"
 #include "generated_dictionary.h"
 #include "line_index.h"
@@ -122,6 +124,66 @@ void ShowEntryOfLength(benchmark::State& state) {
   state.counters["runs"] = static_cast<double>(e.PaneRuns(Pane::Article).size());
 }
 BENCHMARK(ShowEntryOfLength)->Arg(11000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+// --- The real dictionary (DICT/dict1.txts beside the working folder, or TROVIK_DICT) ----
+
+const std::string& RealDictionaryPath() {
+  static const std::string path = std::getenv("TROVIK_DICT") ? std::getenv("TROVIK_DICT") : "DICT/dict1.txts";
+  return path;
+}
+
+// One lookup as Enter runs it, on the real dictionary with its rescue tables (mapped once,
+// outside the timing, as in a window that has searched before).
+void RealLookup(benchmark::State& state, const char* utf8, bool rescue) {
+  if (!std::filesystem::exists(RealDictionaryPath())) {
+    state.SkipWithError("no DICT/dict1.txts: run in the build folder after scripts/run.sh");
+    return;
+  }
+  Engine e;
+  e.SetDictionary(Dictionary::Load(RealDictionaryPath()));
+  e.SetRescueTables(RescueTables::Beside(RealDictionaryPath()));
+  e.SetRescue(rescue);
+  e.SetSearchText(Utf8ToCp1251(utf8));
+  e.RunSearch();
+  for (auto _ : state) {
+    e.ResetQueryMode();
+    e.SetSearchText(Utf8ToCp1251(utf8));
+    e.RunSearch();
+    benchmark::DoNotOptimize(e.ResultLines().data());
+  }
+  int rescued = 0;
+  for (int r = 0; r < e.RowCount(); ++r) rescued += e.RowVia(r) != RescueKind::None;
+  state.counters["rows"] = static_cast<double>(e.ResultLines().size());
+  state.counters["rescued"] = rescued;
+}
+BENCHMARK_CAPTURE(RealLookup, exact_cat_rescue_off, "cat", false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RealLookup, exact_cat_rescue_on, "cat", true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RealLookup, form_went, "went", true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RealLookup, form_delayu, "делаю", true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RealLookup, layout_ghbdtn, "ghbdtn", true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RealLookup, spelling_recieve, "recieve", true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RealLookup, spelling_sabaka, "сабака", true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RealLookup, spelling_of_20_letters, "abcdefghijklmnopqrst", true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RealLookup, spelling_rescue_off, "recieve", false)->Unit(benchmark::kMicrosecond);
+
+// The first rescue of a process: the tables mapped and their pages read (from the page
+// cache), as in a trovik-cli run.
+void RealFirstRescue(benchmark::State& state) {
+  if (!std::filesystem::exists(RealDictionaryPath())) {
+    state.SkipWithError("no DICT/dict1.txts: run in the build folder after scripts/run.sh");
+    return;
+  }
+  Engine e;
+  e.SetDictionary(Dictionary::Load(RealDictionaryPath()));
+  e.SetRescue(true);
+  for (auto _ : state) {
+    e.SetRescueTables(RescueTables::Beside(RealDictionaryPath()));
+    e.ResetQueryMode();
+    e.SetSearchText("recieve");
+    e.RunSearch();
+  }
+}
+BENCHMARK(RealFirstRescue)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace trovik::bench

@@ -40,8 +40,12 @@ Json RunsJson(const std::vector<StyledRun>& runs, const PaneStyle& pane, const E
   return out;
 }
 
+// "via": null for a row the search itself found, else why the rescue added it.
 Json RowJson(const Engine& e, std::size_t row) {
-  return {{"headword", Cp1251ToUtf8(e.RowText(static_cast<int>(row)))}, {"line", e.ResultLines()[row]}};
+  const char* via = RescueKindName(e.RowVia(static_cast<int>(row)));
+  return {{"headword", Cp1251ToUtf8(e.RowText(static_cast<int>(row)))},
+          {"line", e.ResultLines()[row]},
+          {"via", via ? Json(via) : Json(nullptr)}};
 }
 
 }  // namespace

@@ -98,6 +98,10 @@ int main(int argc, char** argv) {
   } catch (const FileError& e) {
     return Fail(e.what());
   }
+  // Rows for what the words may mean, from the tables beside the dictionary (mapped only
+  // when a search needs them).
+  engine.SetRescue(!opts.exact);
+  engine.SetRescueTables(RescueTables::Beside(dictPath));
   engine.SetLabelsPath(LabelsPathFor(dictPath));
   if (opts.dark) engine.SetColorScheme(ColorScheme::Dark());
 
@@ -125,7 +129,7 @@ int main(int argc, char** argv) {
   if (opts.json)
     out = cli::ToJson(engine, shownRow);
   else if (opts.list)
-    out = cli::FormatList(engine);
+    out = cli::FormatList(engine, false);
   else
     out = cli::FormatResult(engine, isatty(STDOUT_FILENO) == 1, opts.labels);
   std::fwrite(out.data(), 1, out.size(), stdout);

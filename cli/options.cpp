@@ -5,7 +5,7 @@
 namespace trovik::cli {
 
 const char* const kUsage =
-    "usage: trovik-cli [--dict FILE] [--ordered] [--row N] [--mark TEXT] [--dark] [--labels] "
+    "usage: trovik-cli [--dict FILE] [--ordered] [--exact] [--row N] [--mark TEXT] [--dark] [--labels] "
     "[--json | --list] [--say] [--wav FILE] WORD...";
 
 namespace {
@@ -59,6 +59,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
       o.mark = value();
     } else if (arg == "--ordered") {
       flag(o.ordered);
+    } else if (arg == "--exact") {
+      flag(o.exact);
     } else if (arg == "--dark") {
       flag(o.dark);
     } else if (arg == "--json") {

@@ -27,10 +27,14 @@ std::string FormatRuns(const std::vector<StyledRun>& runs, const ColorScheme& co
   return out;
 }
 
-std::string FormatList(const Engine& e) {
+std::string FormatList(const Engine& e, bool marked) {
   std::string out;
-  for (std::size_t i = 0; i < e.ResultLines().size(); ++i)
-    out += Cp1251ToUtf8(e.RowText(static_cast<int>(i))) + '\n';
+  for (std::size_t i = 0; i < e.ResultLines().size(); ++i) {
+    const int row = static_cast<int>(i);
+    out += Cp1251ToUtf8(e.RowText(row));
+    if (marked && e.RowVia(row) != RescueKind::None) out += " \u2190 " + Cp1251ToUtf8(e.RescuedFrom());
+    out += '\n';
+  }
   return out;
 }
 
@@ -52,7 +56,7 @@ std::string LabelsSection(const Engine& e) {
 
 std::string FormatResult(const Engine& e, bool ansi, bool labels) {
   std::string out = "Found: " + std::to_string(e.ResultLines().size()) + '\n';
-  out += FormatList(e);
+  out += FormatList(e, true);
   const auto& head = e.PaneRuns(Pane::Head);
   const auto& article = e.PaneRuns(Pane::Article);
   if (!head.empty() || !article.empty()) {

@@ -26,8 +26,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # does not see it and the programs run without it (speaking then names the package).
 # libespeak-ng1 brings the voices (espeak-ng-data) with it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libespeak-ng1")
-# To build the dictionary again, or for a user of a package made without it.
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "mueller7-dict")
+# To build the dictionary again, or for a user of a package made without it; the
+# Hunspell dictionaries give trovik-import the word forms of both languages.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "mueller7-dict, hunspell-en-us, hunspell-ru")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

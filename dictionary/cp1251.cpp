@@ -120,4 +120,13 @@ std::string UpperCp1251(std::string_view text) {
   return out;
 }
 
+std::string WithoutYo(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c == '\xB8') c = '\xE5';  // ё -> е
+    if (c == '\xA8') c = '\xC5';  // Ё -> Е
+  }
+  return out;
+}
+
 }  // namespace trovik

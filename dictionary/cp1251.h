@@ -80,4 +80,8 @@ inline char UpperCp1251(char c) {
 std::string LowerCp1251(std::string_view text);
 std::string UpperCp1251(std::string_view text);
 
+/// The text spelt with "е" for "ё" (and "Е" for "Ё"), as Russian is usually typed.
+/// Example: WithoutYo("ёж") == "еж".
+std::string WithoutYo(std::string_view text);
+
 }  // namespace trovik

@@ -59,6 +59,19 @@ bool IsMostlyLatin(std::string_view text) {
   return CountTableChars(text, LatinKeys) >= CountTableChars(text, CyrillicChars);
 }
 
+std::string OtherLayout(std::string_view text) {
+  // The US keys "{", "}", ":" and '"' are the shifted "[", "]", ";" and "'": on the Russian
+  // layout they give the capitals of the letters those keys hold.
+  static const std::string latin = std::string(LatinKeys) + "{}:\"";
+  static const std::string cyrillic = std::string(CyrillicKeys) + "\xD5\xDA\xC6\xDD";  // ХЪЖЭ
+  std::string out(text);
+  if (IsMostlyLatin(text))
+    MapChars(out, latin, cyrillic);
+  else
+    MapChars(out, CyrillicKeys, LatinKeys);
+  return out;
+}
+
 int JumpToLetter(int minRow, char ch, int currentRow, int rowCount,
                  const std::function<std::string_view(int)>& rowText) {
   if (ch == '(' || ch == '"') return currentRow;

@@ -31,6 +31,14 @@ char KeyOfChar(char ch);
 /// True when the text has at least as many characters of LatinKeys as of CyrillicChars.
 bool IsMostlyLatin(std::string_view text);
 
+/// The text as it would have come out with the same keys pressed in the other layout:
+/// mostly Latin text (IsMostlyLatin) becomes Russian, other text US English. Letters and
+/// the punctuation keys that hold х ъ ж э б ю ё move both ways, shifted ones too ("{" is
+/// "Х", ":" is "Ж", "\"" is "Э"); characters of no key stay.
+/// Examples: OtherLayout("ghbdtn") == "привет", OtherLayout("'nj") == "это",
+/// OtherLayout("руддщ") == "hello".
+std::string OtherLayout(std::string_view text);
+
 /// The row that typing `ch` in the list selects: the first row below `currentRow` whose text
 /// (leading blanks skipped) starts with a character of the same key, else the first such row
 /// from the top; rows below `minRow` are never chosen. Returns `currentRow` when nothing

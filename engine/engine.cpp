@@ -22,18 +22,19 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
                     [](char x, char y) { return LowerCp1251(x) == LowerCp1251(y); });
 }
 
-// NormalizeKey(head) compared with the key: 0 when it begins with the key, else the sign
-// of the byte-wise comparison. Up to 5001 characters every "-" and "'" falls within
-// NormalizeKey's window, so short headwords are compared in place, without a copy.
-int CompareHeadToKey(std::string_view head, std::string_view key) {
+// NormalizeKey(head) compared with the key: the sign of the byte-wise comparison, a proper
+// prefix sorting first, and 0 also when it begins with the key if `prefix` is set. Up to
+// 5001 characters every "-" and "'" falls within NormalizeKey's window, so short
+// headwords are compared in place, without a copy.
+int CompareHeadToKey(std::string_view head, std::string_view key, bool prefix = true) {
   if (head.size() > kWindow) {
     const std::string h = NormalizeKey(head);
-    return h.starts_with(key) ? 0 : std::string_view(h).compare(key);
+    return prefix && h.starts_with(key) ? 0 : std::string_view(h).compare(key);
   }
   std::size_t k = 0;
   for (char c : head) {
     if (c == '-' || c == '\'') continue;
-    if (k == key.size()) return 0;
+    if (k == key.size()) return prefix ? 0 : 1;
     const auto a = static_cast<unsigned char>(LowerCp1251(c)), b = static_cast<unsigned char>(key[k]);
     if (a != b) return a < b ? -1 : 1;
     ++k;
@@ -108,12 +109,20 @@ std::string_view Engine::RowText(int row) const {
 void Engine::EmptyList() {
   rows_.clear();
   ResultLines_.clear();
+  rowVia_.clear();
+  rescuedFrom_.clear();
   selectedRow_ = 0;
 }
 
 void Engine::AddRow(std::string text, std::size_t line) {
   rows_.push_back(std::move(text));
   ResultLines_.push_back(static_cast<std::int32_t>(line));
+  rowVia_.push_back(RescueKind::None);
+}
+
+RescueKind Engine::RowVia(int row) const {
+  return row >= 0 && static_cast<std::size_t>(row) < rowVia_.size() ? rowVia_[static_cast<std::size_t>(row)]
+                                                                     : RescueKind::None;
 }
 
 void Engine::SelectRow(int row) {
@@ -153,9 +162,11 @@ bool Engine::PrepareQuery(QueryMode mode, std::string& key) {
 }
 
 
-void Engine::PrefixLookup(bool ForceHistory) {
+void Engine::PrefixLookup(bool ForceHistory) { LookUpPrefix(ForceHistory); }
+
+bool Engine::LookUpPrefix(bool ForceHistory) {
   std::string key;
-  if (!PrepareQuery(QueryMode::Prefix, key)) return;
+  if (!PrepareQuery(QueryMode::Prefix, key)) return false;
 
   // Binary search, positions from 1; the final hi bounds the walk below.
   std::int64_t lo = 1, hi = static_cast<std::int64_t>(Dictionary_.size()), found = 0;
@@ -204,11 +215,14 @@ void Engine::PrefixLookup(bool ForceHistory) {
     }
   }
   if (!rows_.empty()) events_->ListChanged();
+  return true;
 }
 
 void Engine::SearchWithShortening() {
   QueryText_ = searchText_;
-  PrefixLookup(false);
+  const std::string typed = searchText_;  // the rescue starts from the text as typed
+  const bool searched = LookUpPrefix(false);
+  const bool beginsHeadword = !ResultLines_.empty();
   for (int retry = 1; retry <= kShorteningRetries && QueryText_.size() > 1 && ResultLines_.empty();
        ++retry) {
     QueryText_.pop_back();
@@ -217,7 +231,65 @@ void Engine::SearchWithShortening() {
     SetSearchText(QueryText_);
     PrefixLookup(retry == kShorteningRetries);
   }
+  if (searched && rescueOn_) AddRescuedRows(Trim(typed), beginsHeadword);
   ShowFoundHint();
+}
+
+std::optional<std::int32_t> Engine::LineOfKey(std::string_view key) const {
+  // The first line whose headword's key is not below the key; lines without a headword
+  // count as smaller, as in the prefix lookup.
+  std::size_t lo = 0, hi = Dictionary_.size();
+  while (lo < hi) {
+    const std::size_t mid = lo + (hi - lo) / 2;
+    const std::string_view head = Headword(Dictionary_[mid]);
+    if (head.empty() || CompareHeadToKey(head, key, false) < 0)
+      lo = mid + 1;
+    else
+      hi = mid;
+  }
+  // Of the lines with this key ("-man", "man"; "we'll", "well") the one spelt as the key is
+  // the plain word.
+  std::optional<std::int32_t> first;
+  for (std::size_t i = lo; i < Dictionary_.size() && i <= INT32_MAX; ++i) {
+    const std::string_view head = Headword(Dictionary_[i]);
+    if (head.empty() || CompareHeadToKey(head, key, false) != 0) break;
+    if (head == key) return static_cast<std::int32_t>(i);
+    if (!first) first = static_cast<std::int32_t>(i);
+  }
+  return first;
+}
+
+void Engine::AddRescuedRows(std::string_view typed, bool beginsHeadword) {
+  const std::vector<RescuedRow> rescued = FindRescues(
+      typed, beginsHeadword, rescueTables_, [this](std::string_view key) { return LineOfKey(key); });
+  if (rescued.empty()) return;
+  // After the rows whose headword is the typed key (row 0 stays the exact headword), else
+  // at the top; a line listed further down moves up to its rescued place.
+  const std::string key = NormalizeKey(typed);
+  std::size_t at = 0;
+  while (at < rows_.size() && CompareHeadToKey(rows_[at], key, false) == 0) ++at;
+  for (std::size_t r = rows_.size(); r-- > at;) {
+    if (std::any_of(rescued.begin(), rescued.end(), [&](const RescuedRow& x) { return x.line == ResultLines_[r]; })) {
+      rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(r));
+      ResultLines_.erase(ResultLines_.begin() + static_cast<std::ptrdiff_t>(r));
+      rowVia_.erase(rowVia_.begin() + static_cast<std::ptrdiff_t>(r));
+    }
+  }
+  for (std::size_t i = 0; i < rescued.size(); ++i) {
+    const auto pos = static_cast<std::ptrdiff_t>(at + i);
+    rows_.insert(rows_.begin() + pos, std::string(Headword(Dictionary_[static_cast<std::size_t>(rescued[i].line)])));
+    ResultLines_.insert(ResultLines_.begin() + pos, rescued[i].line);
+    rowVia_.insert(rowVia_.begin() + pos, rescued[i].via);
+  }
+  rescuedFrom_ = typed;
+  // The rows under the selection changed: a window that showed the search's own row 0
+  // shows the rescued one now.
+  LastShownRow_ = -1;
+  events_->ListChanged();
+}
+
+std::string Engine::RescueHint() const {
+  return rescuedFrom_.empty() ? std::string() : RescueNote(rescuedFrom_, rowVia_);
 }
 
 void Engine::RunSearch() {

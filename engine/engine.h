@@ -10,6 +10,7 @@
 
 #include "dictionary.h"
 #include "engine_events.h"
+#include "rescue.h"
 #include "label_table.h"
 #include "styled_run.h"
 
@@ -68,6 +69,24 @@ class Engine {
   /// An activation of the window: the next search runs even when its key is the last one.
   void ResetQueryMode() { LastQueryMode_ = QueryMode::None; }
 
+  // --- Rescue -----------------------------------------------------------------------
+  /// With the rescue on, SearchWithShortening adds rows for what the typed text may mean
+  /// (rescue.h): after the rows whose headword is the typed key, otherwise at the top. Off
+  /// (the default), every search gives exactly what it alone finds.
+  ///
+  ///     e.SetRescue(true);
+  ///     e.SetRescueTables(RescueTables::Beside("DICT/dict1.txts"));
+  ///     e.SetSearchText("mice"); e.RunSearch();   // rows "mice", "mouse" (via Form), ...
+  void SetRescue(bool enabled) { rescueOn_ = enabled; }
+  bool RescueOn() const { return rescueOn_; }
+  void SetRescueTables(RescueTables tables) { rescueTables_ = std::move(tables); }
+  /// Why a row is listed: RescueKind::None for the rows the search itself found.
+  RescueKind RowVia(int row) const;
+  /// The search box text (trimmed) that the rescued rows answer; "" when none are listed.
+  const std::string& RescuedFrom() const { return rescuedFrom_; }
+  /// A line for the list's hint saying what the rescued rows are; "" when none are listed.
+  std::string RescueHint() const;
+
   // --- Result list ------------------------------------------------------------------
   /// Rows the list shows: never fewer than one (an emptied list is one empty row).
   int RowCount() const;
@@ -125,6 +144,11 @@ class Engine {
   void EmptyList();
   const std::vector<std::uint32_t>& HeadLengths();
   void AddRow(std::string text, std::size_t line);
+  bool LookUpPrefix(bool ForceHistory);
+  // The line of a headword key: the one spelt as the key among those with that key, else
+  // the first of them; nothing when no headword has the key.
+  std::optional<std::int32_t> LineOfKey(std::string_view key) const;
+  void AddRescuedRows(std::string_view typed, bool beginsHeadword);
   /// The dictionary line of a result row; none for a row without one.
   std::optional<std::string_view> LineOfRow(int row) const;
 
@@ -144,6 +168,8 @@ class Engine {
 
   std::vector<std::string> rows_;
   std::vector<std::int32_t> ResultLines_;
+  std::vector<RescueKind> rowVia_;  // parallel to the rows
+  std::string rescuedFrom_;
   int selectedRow_ = 0;
   std::string hint_;
 
@@ -155,6 +181,8 @@ class Engine {
   PaneStyle articleStyle_ = kArticlePaneStyle;
   ColorScheme colors_ = ColorScheme::Light();
 
+  bool rescueOn_ = false;
+  RescueTables rescueTables_;
   std::string labelsPath_;
   mutable std::optional<LabelTable> labels_;  // read at the first ExplainLabel
 };

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 build=${1:-build}
 [[ -x "$build/trovik-import" ]] || exit 0
 dict="$build/DICT/dict1.txts"
-if [[ ! -f "$dict" || ! -f "$dict.lines" || "$build/trovik-import" -nt "$dict" ]]; then
+if [[ ! -f "$dict" || ! -f "$dict.lines" || ! -f "$build/DICT/forms.txts" || "$build/trovik-import" -nt "$dict" ]]; then
   mkdir -p "$build/DICT"
   "$build/trovik-import" /usr/share/dictd/mueller7 "$dict"
 fi

@@ -14,6 +14,8 @@ pkgs=(
   hyperfine
   libxdamage-dev sdcv  # benchmarks: the window timer's X Damage, the terminal peer
   mueller7-dict
+  hunspell-en-us hunspell-ru   # word forms for trovik-import
+  libhunspell-dev              # only to check our expansion against libhunspell in a test
   dpkg-dev file lintian
 )
 missing=()

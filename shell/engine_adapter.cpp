@@ -64,7 +64,8 @@ void EngineAdapter::ListChanged() {
   if (w_.StringGrid1->currentIndex() != current) w_.StringGrid1->setCurrentIndex(current);
   w_.StringGrid1->scrollTo(current);
   w_.StringGrid1->viewport()->update();
-  const QString hint = ToQString(engine_.Hint());
+  QString hint = ToQString(engine_.Hint());
+  if (const std::string rescued = engine_.RescueHint(); !rescued.empty()) hint += "\n" + ToQString(rescued);
   if (w_.StringGrid1->toolTip() != hint) w_.StringGrid1->setToolTip(hint);
   engine_.PaintSelectedRow();
 }

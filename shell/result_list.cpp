@@ -17,9 +17,14 @@ int ResultListModel::rowCount(const QModelIndex& parent) const {
 
 int ResultListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 1; }
 
+QString RescueMark(const Engine& engine, int row) {
+  if (engine.RowVia(row) == RescueKind::None) return {};
+  return QString(" \u2190 ") + ToQString(engine.RescuedFrom());  // "делать ← делаю"
+}
+
 QVariant ResultListModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole || !index.isValid()) return {};
-  return ToQString(engine_.RowText(index.row()));
+  return ToQString(engine_.RowText(index.row())) + RescueMark(engine_, index.row());
 }
 
 void ResultListModel::RowsReplaced() {
@@ -39,8 +44,17 @@ void ResultListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
   painter->setPen(selected ? QColor(Qt::black) : ToQColor(colors.TextColor));
   painter->setFont(option.font);
   const QRect textRect = option.rect.adjusted(3, 1, 0, 0);
-  painter->drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                    index.data(Qt::DisplayRole).toString());
+  const QString head = ToQString(engine_.RowText(index.row()));
+  QRect drawn;
+  painter->drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, head, &drawn);
+  // A rescued row says what it answers, in a colour halfway to the background.
+  if (const QString mark = RescueMark(engine_, index.row()); !mark.isEmpty()) {
+    const QColor text = painter->pen().color(), back = ToQColor(selected ? kSelectedRowColor : colors.BackColor);
+    painter->setPen(QColor((text.red() + back.red()) / 2, (text.green() + back.green()) / 2,
+                           (text.blue() + back.blue()) / 2));
+    painter->drawText(textRect.adjusted(drawn.width(), 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                      mark);
+  }
   painter->restore();
 }
 

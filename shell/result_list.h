@@ -10,7 +10,11 @@ namespace trovik {
 
 class Engine;
 
-/// The engine's rows as a one-column table; texts are converted only when shown.
+/// What a rescued row answers, shown after its headword (" ← делаю"); empty for other rows.
+QString RescueMark(const Engine& engine, int row);
+
+/// The engine's rows as a one-column table; texts are converted only when shown. A rescued
+/// row reads "делать ← делаю".
 class ResultListModel : public QAbstractTableModel {
  public:
   explicit ResultListModel(const Engine& engine, QObject* parent = nullptr);

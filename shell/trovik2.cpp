@@ -187,6 +187,12 @@ void TTrovik2::BuildControls() {
   sepSpeak = PopupMenu1->addSeparator();
   sepSpeak->setObjectName("sepSpeak");
   Speak = item("Speak", "Speak\tCtrl+S");
+  PopupMenu1->addSeparator()->setObjectName("sep2");
+  FindMeant = item("FindMeant", "Find what I meant");
+  FindMeant->setCheckable(true);
+  FindMeant->setToolTip("Also list the headword of an inflected word, the word typed in the other "
+                        "keyboard layout, and near spellings");
+  PopupMenu1->setToolTipsVisible(true);
 
   setTabOrder(EditSeek, StringGrid1);
   setTabOrder(StringGrid1, RxRichEdit2);
@@ -225,6 +231,7 @@ void TTrovik2::WireEvents() {
   connect(Copy, &QAction::triggered, this, [this] { CopyClick(); });
   connect(Help1, &QAction::triggered, this, [this] { Help1Click(); });
   connect(Speak, &QAction::triggered, this, [this] { SpeakClick(); });
+  connect(FindMeant, &QAction::triggered, this, [this](bool checked) { FindMeantClick(checked); });
 }
 
 void TTrovik2::LayoutPanels() {
@@ -453,6 +460,7 @@ void TTrovik2::LoadDictionary() {
   try {
     engine_.SetDictionary(Dictionary::Load(file.string()));
     engine_.SetLabelsPath(LabelsPathFor(file.string()));
+    engine_.SetRescueTables(RescueTables::Beside(file.string()));  // mapped at the first rescue
   } catch (const FileError& e) {
     loaded = false;  // the program goes on with an empty dictionary
     if (problem.empty()) problem = places.FoundDictionary().empty() ? places.MissingDictionaryMessage() : e.what();

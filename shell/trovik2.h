@@ -104,6 +104,8 @@ class TTrovik2 : public QWidget {
   void FindintextClick();
   void CopyClick();
   void Help1Click();
+  /// The context menu's "Find what I meant": the rescue on or off for the next searches.
+  void FindMeantClick(bool checked);
   /// The "Speak" item and Ctrl+S: the shown headword is spoken in its language's voice.
   void SpeakClick();
 
@@ -173,6 +175,7 @@ class TTrovik2 : public QWidget {
   QAction* Findintext = nullptr;
   QAction* Copy = nullptr;
   QAction* Help1 = nullptr;
+  QAction* FindMeant = nullptr;  // checkable: the rescue of word forms, layout and spelling
   QAction* sepSpeak = nullptr;
   QAction* Speak = nullptr;
   std::unique_ptr<EngineAdapter> adapter_;

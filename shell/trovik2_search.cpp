@@ -1,5 +1,6 @@
 // The search box, the ">" button, the list's letter jump, the article pane's mouse
 // selection and its context menu.
+#include <QAction>
 #include <QComboBox>
 #include <QMenu>
 #include <QTextCursor>
@@ -65,6 +66,12 @@ void TTrovik2::PopupMenu1Popup() {
   Findintext->setEnabled(Find->isEnabled());
   Copy->setEnabled(Find->isEnabled());
   Speak->setEnabled(!engine_.ShownHeadword().empty());
+  FindMeant->setChecked(engine_.RescueOn());
+}
+
+void TTrovik2::FindMeantClick(bool checked) {
+  engine_.SetRescue(checked);
+  engine_.ResetQueryMode();  // Enter on the same text searches it again, the new way
 }
 
 void TTrovik2::FindClick() {

@@ -1,5 +1,5 @@
 // The settings file: the window's geometry and the three view options, read at the first
-// activation and written at every close.
+// activation and written at every close; the rescue's switch in a section of its own.
 #include <QAction>
 
 #include <filesystem>
@@ -9,6 +9,7 @@
 #include "ini_file.h"
 #include "main_settings.h"
 #include "qt_text.h"
+#include "rescue_settings.h"
 #include "result_list.h"
 #include "trovik2.h"
 #include "wrapping.h"
@@ -36,6 +37,7 @@ void TTrovik2::LoadSettings() {
   SizeInc_ = read(kSizeInc, SizeInc_);
   ClipBrd_ = read(kClipBrd, ClipBrd_);
   DarkBg_ = read(kDarkBg, DarkBg_);
+  engine_.SetRescue(ReadSetting(ini, rescue_settings::kSection, rescue_settings::kEnabled) != 0);
   settingsLoaded_ = true;
   zoomKeys_ = ReadSetting(ini, desktop_settings::kSection, desktop_settings::kZoomKeys) != 0;
   speaks_ = ReadSetting(ini, desktop_settings::kSection, desktop_settings::kSpeech) != 0;
@@ -63,6 +65,12 @@ void TTrovik2::SaveSettings() {
   write(kSizeInc, SizeInc_);
   write(kClipBrd, ClipBrd_);
   write(kDarkBg, DarkBg_);
+  // Left out while it holds its default and no file has it yet, so a first save still
+  // writes exactly the nine keys of "MAIN".
+  const SettingKey& rescue = rescue_settings::kEnabled;
+  const int rescueOn = engine_.RescueOn() ? 1 : 0;
+  if (rescueOn != *rescue.fixedDefault || !ini.Read(rescue_settings::kSection.name, rescue.name).empty())
+    WriteSetting(ini, rescue_settings::kSection, rescue, rescueOn);
   ini.Save(path);
 }
 

@@ -7,13 +7,16 @@
 #include "dictionary.h"
 #include "entry_rebuild.h"
 #include "file_error.h"
+#include "forms_table.h"
 #include "line_index.h"
 #include "markup.h"
 #include "output_check.h"
 #include "reverse_index.h"
 #include "sort_key.h"
+#include "spelling_index.h"
 #include "text_rules.h"
 #include "whole_file.h"
+#include "word_forms.h"
 
 namespace trovik {
 namespace {
@@ -134,16 +137,53 @@ ImportResult BuildDictionary(const std::vector<DictdEntry>& entries, const Impor
   return result;
 }
 
-ImportReport ImportDictd(const std::string& base, const std::string& output, const ImportProgress& progress) {
+void BuildWordForms(ImportResult& result, const ImportOptions& options) {
+  FormsReport& report = result.report.forms;
+  WordForms forms(result.lines);
+  for (const char* language : {"en_US", "ru_RU"}) {
+    const std::string stem = (std::filesystem::path(options.hunspellFolder) / language).string();
+    try {
+      const HunspellAffixes affixes = HunspellAffixes::Parse(ReadWholeFile(stem + ".aff"), stem + ".aff");
+      const std::size_t added = forms.AddHunspell(affixes, ReadWholeFile(stem + ".dic"));
+      report.sources.push_back(std::string(language) + ": " + std::to_string(added) + " forms");
+    } catch (const FileError& e) {
+      report.sources.push_back(std::string(language) + ": left out, " + e.what());
+    }
+  }
+  const std::size_t referred = forms.AddCrossReferences(result.lines);
+  report.sources.push_back("cross-references: " + std::to_string(referred) + " forms");
+
+  result.formLines = forms.TableLines();
+  if (const std::vector<std::string> problems = forms.Problems(result.formLines); !problems.empty()) {
+    std::string message = "the forms table failed its checks, nothing written:";
+    for (const std::string& p : problems) message += "\n  " + p;
+    throw FileError(message);
+  }
+  report.forms = result.formLines.size();
+  report.bases = forms.BaseCount();
+  const std::vector<SpellingEntry> keys = forms.SpellingEntries();
+  report.spellingKeys = keys.size();
+  result.spellingIndex = SpellingIndexBytes(keys);
+  report.tableBytes = 0;
+  for (const auto& l : result.formLines) report.tableBytes += l.size() + 1;
+  report.spellingBytes = result.spellingIndex.size();
+}
+
+ImportReport ImportDictd(const std::string& base, const std::string& output, const ImportOptions& options) {
   const auto start = std::chrono::steady_clock::now();
+  const ImportProgress& progress = options.progress;
   if (progress) progress(0);
   const std::vector<DictdEntry> entries = ReadDictd(base);
-  // Reading and writing take about a twentieth of the time each.
+  // Reading and writing take about a twentieth of the time each, the word forms a quarter.
   const auto scaled = [&](int percent) {
-    if (progress) progress(5 + percent * 90 / 100);
+    if (progress) progress(5 + percent * 65 / 100);
   };
   ImportResult result = BuildDictionary(entries, scaled);
+  BuildWordForms(result, options);
+  if (progress) progress(95);
   WriteOutput(LabelsPathFor(output), Joined(result.labelLines));
+  WriteOutput(FormsTablePathFor(output), Joined(result.formLines));
+  WriteOutput(SpellingIndexPathFor(output), result.spellingIndex);
   WriteOutput(output, Joined(result.lines));
   WriteOutput(LineIndexPath(output), Dictionary::MakeLineIndex(output));
   if (progress) progress(100);
@@ -168,6 +208,13 @@ std::string FormatReport(const ImportReport& r, const std::string& output) {
       << " bytes in ";
   out.precision(2);
   out << std::fixed << r.seconds << " s, and its line index " << LineIndexPath(output) << "\n";
+  const FormsReport& forms = r.forms;
+  out << "word forms from ";
+  for (std::size_t i = 0; i < forms.sources.size(); ++i) out << (i ? "; " : "") << forms.sources[i];
+  out << "\nchecked: forms sorted, every headword of a form in the dictionary\n";
+  out << "wrote " << FormsTablePathFor(output) << ": " << forms.forms << " forms of " << forms.bases << " headwords, "
+      << forms.tableBytes << " bytes; " << SpellingIndexPathFor(output) << ": " << forms.spellingKeys
+      << " headword keys, " << forms.spellingBytes << " bytes\n";
   return out.str();
 }
 

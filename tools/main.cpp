@@ -1,7 +1,9 @@
-// trovik-import [--progress] BASE OUTPUT: builds the dictionary file from a dictd dictionary.
+// trovik-import [--progress] [--hunspell DIR] BASE OUTPUT: builds the dictionary file, and
+// beside it the forms table and the spelling index, from a dictd dictionary.
 // trovik-import --index FILE: writes the line index of a dictionary file made elsewhere.
-#include <cstring>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "dictionary.h"
 #include "file_error.h"
@@ -9,35 +11,51 @@
 #include "line_index.h"
 #include "whole_file.h"
 
+namespace {
+
+int Usage() {
+  std::cerr << "usage: trovik-import [--progress] [--hunspell DIR] BASE OUTPUT\n"
+               "       trovik-import --index FILE\n"
+               "  BASE   a dictd dictionary without its extensions, e.g. /usr/share/dictd/mueller7\n"
+               "  OUTPUT the dictionary file to write, e.g. DICT/dict1.txts (with its line index\n"
+               "         DICT/dict1.txts.lines)\n"
+               "  FILE   a dictionary file made otherwise: writes only its line index\n"
+               "  --progress      print \"N%\" lines as the import goes\n"
+               "  --hunspell DIR  where en_US and ru_RU .aff/.dic are (default /usr/share/hunspell);\n"
+               "                  without them word forms come from the dictionary's own references\n";
+  return 2;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  const bool indexOnly = argc == 3 && std::strcmp(argv[1], "--index") == 0;
-  // --progress: "N%" lines on standard output as the import goes, for a program that
-  // runs it behind a progress display.
-  const bool progress = argc > 1 && std::strcmp(argv[1], "--progress") == 0;
-  if (progress) {
-    --argc;
-    ++argv;
-  }
-  if (argc != 3 || (!indexOnly && argv[1][0] == '-')) {
-    std::cerr << "usage: trovik-import [--progress] BASE OUTPUT\n"
-                 "       trovik-import --index FILE\n"
-                 "  BASE   a dictd dictionary without its extensions, e.g. /usr/share/dictd/mueller7\n"
-                 "  OUTPUT the dictionary file to write, e.g. DICT/dict1.txts (with its line index\n"
-                 "         DICT/dict1.txts.lines)\n"
-                 "  FILE   a dictionary file made otherwise: writes only its line index\n";
-    return 2;
-  }
-  trovik::ImportProgress tell;
-  if (progress) tell = [](int percent) { std::cout << percent << "%" << std::endl; };
+  const std::vector<std::string> args(argv + 1, argv + argc);
   try {
-    if (indexOnly) {
-      const std::string path = argv[2];
+    if (args.size() == 2 && args[0] == "--index") {
+      const std::string& path = args[1];
       trovik::ReplaceWholeFile(trovik::LineIndexPath(path), trovik::Dictionary::MakeLineIndex(path));
       std::cout << "wrote " << trovik::LineIndexPath(path) << "\n";
       return 0;
     }
-    const trovik::ImportReport report = trovik::ImportDictd(argv[1], argv[2], tell);
-    std::cout << trovik::FormatReport(report, argv[2]);
+    trovik::ImportOptions options;
+    std::vector<std::string> paths;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+      const std::string& arg = args[i];
+      if (arg == "--progress")
+        // For a program that runs the import behind a progress display.
+        options.progress = [](int percent) { std::cout << percent << "%" << std::endl; };
+      else if (arg == "--hunspell" && i + 1 < args.size() && !args[i + 1].empty())
+        options.hunspellFolder = args[++i];
+      else if (arg.starts_with("--hunspell=") && arg.size() > 11)
+        options.hunspellFolder = arg.substr(11);
+      else if (arg.starts_with("-"))
+        return Usage();
+      else
+        paths.push_back(arg);
+    }
+    if (paths.size() != 2) return Usage();
+    const trovik::ImportReport report = trovik::ImportDictd(paths[0], paths[1], options);
+    std::cout << trovik::FormatReport(report, paths[1]);
     return 0;
   } catch (const trovik::FileError& e) {
     std::cerr << "trovik-import: " << e.what() << '\n';

@@ -58,15 +58,6 @@ bool IsRussianItem(std::string_view item) {
 
 bool HasYo(std::string_view text) { return text.find_first_of("\xB8\xA8") != std::string_view::npos; }
 
-std::string WithoutYo(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c == '\xB8') c = '\xE5';  // ё -> е
-    if (c == '\xA8') c = '\xC5';  // Ё -> Е
-  }
-  return out;
-}
-
 // A label in Russian ("_разг.", "_ам.", "_мор."): a usage of a style, a region or a field,
 // unlike the grammatical ones in Latin ("_n.", "_pl.").
 bool HasUsageLabel(std::string_view text) {

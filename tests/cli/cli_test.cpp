@@ -43,7 +43,7 @@ TEST_F(Cli, JsonHoldsTheWholeStateOfALookup) {
   EXPECT_EQ(r.out.find('\n'), r.out.size() - 1) << "one line";
   EXPECT_EQ(Parsed(r), Json::parse(
       R"j({"query":"CAT","key":"cat","mode":1,"hint":"Found: 3","history":["CAT"],)j"
-      R"j("rows":[{"headword":"cat","line":0},{"headword":"catalogue","line":1},{"headword":"Cat's-eye","line":2}],)j"
+      R"j("rows":[{"headword":"cat","line":0,"via":null},{"headword":"catalogue","line":1,"via":null},{"headword":"Cat's-eye","line":2,"via":null}],)j"
       R"j("row":0,"head":[)j"
       R"j({"text":"cat ","font":"Verdana","charset":1,"color":"#000000","bold":true,"italic":false,"size":12},)j"
       R"j({"text":"[kжt]","font":"PhoneticTM","charset":0,"color":"#008000","bold":true,"italic":false,"size":12},)j"
@@ -129,6 +129,32 @@ TEST_F(Cli, PlainOutputWhenPiped) {
       << cat;
 }
 
+TEST_F(Cli, RescuedRowsAreMarkedAndExactLeavesThemOut) {
+  test::WriteFile(dir / "forms.txts", "cats\tcat\n");
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string out;
+  } cases[] = {
+      {{"--list", "cats"}, 0, "cat\nCat's-eye\n"},
+      {{"--list", "--exact", "cats"}, 0, "Cat's-eye\n"},
+      {{"--list", "rjirf"}, 0, "кошка\n"},  // typed in the other layout
+      {{"--list", "--exact", "rjirf"}, 1, ""},
+      {{"--list", "--ordered", "rjirf"}, 1, ""},
+  };
+  for (const auto& c : cases) {
+    const test::ProgramResult r = Run(c.args);
+    EXPECT_EQ(r.status, c.status) << testing::PrintToString(c.args);
+    EXPECT_EQ(r.out, c.out) << testing::PrintToString(c.args);
+  }
+  EXPECT_EQ(Run({"cats"}).out.rfind("Found: 2\ncat \u2190 cats\nCat's-eye\n\ncat [kæt] \n", 0), 0u);
+  EXPECT_EQ(Parsed(Run({"--json", "cats"}))["rows"],
+            Json::parse(R"j([{"headword":"cat","line":0,"via":"form"},{"headword":"Cat's-eye","line":2,"via":null}])j"));
+  EXPECT_EQ(Parsed(Run({"--json", "rjirf"}))["rows"], Json::parse(R"j([{"headword":"кошка","line":6,"via":"layout"}])j"));
+  EXPECT_EQ(Parsed(Run({"--json", "--exact", "cats"}))["rows"],
+            Json::parse(R"j([{"headword":"Cat's-eye","line":2,"via":null}])j"));
+}
+
 TEST_F(Cli, LabelsAreExplainedOnRequestAndInJson) {
   EXPECT_EQ(Run({"--labels", "dog"}).out, "Found: 1\ndog\n\ndog\nn. 1) hound\n");  // no labels file
   test::WriteFile(dir / "labels.txts", Utf8ToCp1251("_n.  noun существительное\r\n_v.  verb\r\n"));
@@ -145,8 +171,8 @@ TEST_F(Cli, LabelsAreExplainedOnRequestAndInJson) {
 TEST_F(Cli, UsageErrorsAreOneLineAndStatusTwo) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--bogus", "cat"}, {"--json", "--list", "cat"}, {"--row", "x", "cat"},
-        {"--row", "-1", "cat"}, {"--row"}, {}, {"--json"}, {"--dark=1", "cat"}, {"--labels=1", "cat"},
-        {"--wav"}, {"--wav=", "cat"}, {"--say=1", "cat"}}) {
+        {"--row", "-1", "cat"}, {"--row"}, {}, {"--json"}, {"--dark=1", "cat"}, {"--exact=0", "cat"},
+        {"--labels=1", "cat"}, {"--wav"}, {"--wav=", "cat"}, {"--say=1", "cat"}}) {
     const test::ProgramResult r = Run(args);
     EXPECT_EQ(r.status, 2) << testing::PrintToString(args);
     EXPECT_EQ(r.out, "");

@@ -28,6 +28,29 @@ TEST(Keyboard, KeyOfChar) {
   for (const auto& c : cases) EXPECT_EQ(KeyOfChar(Utf8ToCp1251(c.typed)[0]), c.key) << c.typed;
 }
 
+TEST(Keyboard, OtherLayoutPressesTheSameKeys) {
+  struct Case {
+    const char* typed;
+    const char* other;
+  } cases[] = {
+      {"ghbdtn", "привет"},           // Latin to Russian
+      {"Ghbdtn", "Привет"},           // capitals too
+      {"'nj", "это"},                 // the keys of х ъ ж э б ю ё
+      {"[kt,", "хлеб"},
+      {"j,]tv", "объем"},
+      {"`krf", "ёлка"},
+      {";.hb", "жюри"},
+      {"{}:\"<>~", "ХЪЖЭБЮЁ"},       // shifted punctuation gives the capitals
+      {"руддщ", "hello"},             // Russian to Latin
+      {"ЫЩКНЭ", "SORY'"},
+      {"вщтэе", "don't"},
+      {"шюую", "i.e."},
+      {"ice cream 2", "шсу скуфь 2"},  // spaces and digits stay
+      {"12", "12"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Cp1251ToUtf8(OtherLayout(Utf8ToCp1251(c.typed))), c.other) << c.typed;
+}
+
 TEST(Keyboard, IsMostlyLatin) {
   EXPECT_FALSE(IsMostlyLatin(Utf8ToCp1251("кошка")));
   EXPECT_TRUE(IsMostlyLatin("cat"));

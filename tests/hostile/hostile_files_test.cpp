@@ -48,13 +48,52 @@ TEST_F(HostileFile, SmallOddFilesLoadWithoutComplaint) {
   }
 }
 
+TEST_F(HostileFile, RescueTablesNoOneShouldRead) {
+  // Beside a sound dictionary, forms and spelling tables that are anything but: the lookup
+  // gives the search's own rows (and the other layout's), never a crash or a message.
+  Write("cat  c\ncats-eye  e\nhello  h\n");
+  const std::string real = [] {
+    std::string index = "TRVSPL1\n";
+    index.resize(1048 + 12, '\0');
+    return index;
+  }();
+  struct Case {
+    const char* what;
+    std::string forms, spelling;  // "DIR" puts a folder there
+  } cases[] = {
+      {"empty files", "", ""},
+      {"folders", "DIR", "DIR"},
+      {"binary", std::string("\0\xFF\t\n\t\0", 6), std::string(5000, '\xFF')},
+      {"one line of 20 MB", std::string(20u << 20, 'c'), std::string(20u << 20, 'c')},
+      {"unsorted, tabs only", "z\tcat\n\t\t\t\nb\tnothing\ncats\t\n", "TRVSPL1\n"},
+      {"an index of the wrong size", "cats\tcat\n", real},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& [name, bytes] : {std::pair{"forms.txts", c.forms}, std::pair{"spelling.bin", c.spelling}}) {
+      fs::remove_all(dir / name);
+      if (bytes == "DIR")
+        fs::create_directories(dir / name);
+      else
+        test::WriteFile(dir / name, bytes);
+    }
+    for (const auto& [word, list] : {std::pair{"cat", "cat\ncats-eye\n"}, std::pair{"cazz", "cat\ncats-eye\n"},
+                                     std::pair{"руддщ", "hello\n"}}) {
+      const test::ProgramResult r = Run({"--list", word});
+      EXPECT_EQ(r.status, 0) << word;
+      EXPECT_EQ(r.out, list) << word;
+      EXPECT_EQ(r.err, "");
+    }
+  }
+}
+
 TEST_F(HostileFile, OneLineOf50MB) {
   const std::size_t big = 50u << 20;
   // An article of 50 MB: the entry shows its first million characters.
   Write("big  _n. " + std::string(big, 'x'));
   test::ProgramResult r = Run({"--json", "big"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_NE(r.out.find(R"("rows":[{"headword":"big","line":0}])"), std::string::npos);
+  EXPECT_NE(r.out.find(R"("rows":[{"headword":"big","line":0,"via":null}])"), std::string::npos);
   EXPECT_NE(r.out.find(std::string(kMaxArticle - 10, 'x')), std::string::npos);
   EXPECT_EQ(r.out.find(std::string(kMaxArticle + 1, 'x')), std::string::npos);
 
@@ -85,7 +124,7 @@ TEST_F(HostileFile, TwoMillionLines) {
 
   test::ProgramResult r = Run({"--json", "w1999999"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_NE(r.out.find(R"("rows":[{"headword":"w1999999","line":1999999}])"), std::string::npos);
+  EXPECT_NE(r.out.find(R"("rows":[{"headword":"w1999999","line":1999999,"via":null}])"), std::string::npos);
 
   r = Run({"--list", "w000001"});  // a run of ten
   EXPECT_EQ(r.status, 0);

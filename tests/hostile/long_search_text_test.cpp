@@ -4,6 +4,7 @@
 
 #include "engine.h"
 #include "find_in_item.h"
+#include "spelling_index.h"
 
 namespace trovik {
 namespace {
@@ -27,9 +28,13 @@ TEST(LongSearchText, SearchesOfTenMegabytes) {
       {"apostrophes and dashes", dashed + "cat", {0, 1}, 1, kTenMB + 3},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
+   for (const bool rescue : {false, true}) {
+    SCOPED_TRACE(std::string(c.what) + (rescue ? ", rescue on" : ""));
     Engine e;
     e.SetDictionary(Dictionary::FromBytes("cat  [kat] _n. 1) feline\ncatalogue  _n. list\n"));
+    // The rescue looks at no text longer than a headword can be, whatever its key.
+    e.SetRescue(rescue);
+    e.SetRescueTables(RescueTables::FromBytes("cats\tcat\n", SpellingIndexBytes({{"cat", 1}, {"catalogue", 2}})));
     e.SetSearchText(c.text);
     e.RunSearch();
     EXPECT_EQ(e.ResultLines(), c.found);
@@ -44,6 +49,7 @@ TEST(LongSearchText, SearchesOfTenMegabytes) {
     e.SetSearchText(c.text);
     e.OrderedCharsSearch();
     EXPECT_EQ(e.ResultLines(), c.found);
+   }
   }
 }
 

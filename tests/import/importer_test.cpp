@@ -180,6 +180,40 @@ TEST(ImporterTest, RealMuellerImport) {
   const std::string go = Cp1251ToUtf8(PlainText(engine.PaneRuns(Pane::Article)));
   EXPECT_GT(go.size(), 10000u);
   EXPECT_TRUE(go.ends_with("at a go сразу, зараз")) << go.substr(go.size() - 100);
+  // The forms table and the spelling index beside it: what the rescue finds with them.
+  if (!std::filesystem::exists("/usr/share/hunspell/ru_RU.dic")) return;
+  EXPECT_LT(report.forms.tableBytes, 20u << 20);
+  EXPECT_GT(report.forms.forms, 300000u);
+  engine.SetRescueTables(RescueTables::Beside(output));
+  engine.SetRescue(true);
+  struct {
+    const char* typed;
+    std::vector<std::string> top;  // the first rows
+  } cases[] = {
+      {"went", {"went", "go"}},        {"mice", {"mice", "mouse"}},  {"studied", {"studied", "study"}},
+      {"stopped", {"stop"}},           {"делаю", {"делать"}},        {"кошки", {"кошка"}},
+      {"ghbdtn", {"привет"}},          {"руддщ", {"hello"}},         {"recieve", {"relieve", "receive"}},
+      {"сабака", {"собака"}},
+  };
+  for (const auto& c : cases) {
+    engine.SetSearchText(Utf8ToCp1251(c.typed));
+    engine.SearchWithShortening();
+    std::vector<std::string> top;
+    for (std::size_t r = 0; r < c.top.size(); ++r) top.push_back(Cp1251ToUtf8(engine.RowText(static_cast<int>(r))));
+    EXPECT_EQ(top, c.top) << c.typed;
+  }
+  // Prefixes list what they always did.
+  for (const char* prefix : {"dict", "сло", "wen", "дел"}) {
+    std::vector<std::int32_t> rows[2];
+    for (const bool rescue : {false, true}) {
+      engine.SetRescue(rescue);
+      engine.ResetQueryMode();
+      engine.SetSearchText(Utf8ToCp1251(prefix));
+      engine.SearchWithShortening();
+      rows[rescue] = engine.ResultLines();
+    }
+    EXPECT_EQ(rows[1], rows[0]) << prefix;
+  }
 }
 
 }  // namespace

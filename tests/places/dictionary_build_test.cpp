@@ -66,7 +66,7 @@ TEST_F(DictionaryBuildTest, BuildsEveryFileAndReportsProgress) {
   RunDictionaryBuild(*FirstStartBuild(places, source), [&](int percent) { heard.push_back(percent); });
   EXPECT_EQ(Names(root.path() / "data/trovik"), std::vector<std::string>{"DICT"});  // no work folder left
   EXPECT_EQ(Names(root.path() / "data/trovik/DICT"),
-            (std::vector<std::string>{"dict1.txts", "dict1.txts.lines", "labels.txts"}));
+            (std::vector<std::string>{"dict1.txts", "dict1.txts.lines", "forms.txts", "labels.txts", "spelling.bin"}));
   // cat, dog and their Russian lines.
   const std::string dict = (root.path() / "data/trovik/DICT/dict1.txts").string();
   EXPECT_EQ(Dictionary::Load(dict).size(), 4u);

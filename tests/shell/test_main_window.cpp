@@ -93,7 +93,7 @@ class TestMainWindow : public QObject {
     QStringList items;
     for (QAction* a : h.Find<QMenu>("PopupMenu1")->actions()) items << (a->isSeparator() ? "-" : a->text());
     QCOMPARE(items.mid(0, 5), (QStringList{"Find", "Find in item", "Copy", "-", "Help"}));
-    QCOMPARE(items.mid(5), (QStringList{"-", "Speak\tCtrl+S"}));  // ours, after the designed ones
+    QCOMPARE(items.mid(5), (QStringList{"-", "Speak\tCtrl+S", "-", "Find what I meant"}));  // ours, after the designed ones
     for (const char* name : {"Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Panel6", "Splitter1",
                              "Splitter2", "RxRichEdit1", "RxRichEdit2", "StringGrid1"})
       QVERIFY2(h.Find<QWidget>(name), name);
@@ -467,6 +467,64 @@ class TestMainWindow : public QObject {
     h.window->PopupMenu1Popup();
     for (const char* item : {"Find", "Findintext", "Copy"}) QVERIFY(!h.Find<QAction>(item)->isEnabled());
     QVERIFY(h.Find<QAction>("Help1")->isEnabled());
+  }
+
+  void rescuedRowsSayWhyTheyAreListed() {
+    WindowHarness h;
+    QFile forms(h.dir.path() + "/DICT/forms.txts");
+    QVERIFY(forms.open(QIODevice::WriteOnly));
+    forms.write("cats\tcat\ncatz\tcatalogue\n");
+    forms.close();
+    h.Start({"cats"});
+    const auto* model = h.Find<QTableView>("StringGrid1")->model();
+    QCOMPARE(model->index(0, 0).data().toString(), QString::fromUtf8("cat \u2190 cats"));
+    QCOMPARE(model->index(1, 0).data().toString(), QString("catalogue"));
+    QCOMPARE(h.Find<QTableView>("StringGrid1")->toolTip(), QString::fromUtf8("Found: 2\nAdded: base form of «cats»"));
+    QCOMPARE(h.Find<QTextEdit>("RxRichEdit2")->toPlainText().left(3), QString("cat"));  // row 0 is shown
+
+    // A rescued row above the row the search itself listed first is the one shown.
+    auto* box = h.Find<QComboBox>("EditSeek");
+    SetSearchBox(h, "catz");
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(Rows(h), (QStringList{"catalogue", "cat"}));
+    QVERIFY(h.Find<QTextEdit>("RxRichEdit2")->toPlainText().startsWith("catalogue"));
+
+    // In the other layout: "rjirf" is "кошка".
+    SetSearchBox(h, "rjirf");
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(Rows(h), QStringList{QString::fromUtf8("кошка")});
+
+    // Switched off, the same texts find what they always found.
+    h.window->PopupMenu1Popup();
+    QVERIFY(h.Find<QAction>("FindMeant")->isChecked());
+    h.Find<QAction>("FindMeant")->trigger();
+    SetSearchBox(h, "rjirf");
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(Rows(h), QStringList{""});
+    SetSearchBox(h, "cats");
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(Rows(h), (QStringList{"cat", "catalogue"}));
+    QCOMPARE(h.Find<QTableView>("StringGrid1")->toolTip(), QString("Found: 2"));
+  }
+
+  void theRescueSwitchKeepsASectionOfItsOwn() {
+    {
+      WindowHarness h(kSample);
+      h.Start();
+      h.window->PopupMenu1Popup();
+      h.Find<QAction>("FindMeant")->trigger();  // off
+      QVERIFY(!h.window->GetEngine().RescueOn());
+      QVERIFY(h.window->close());
+      QCOMPARE(h.IniText(), kSample + "\n[Rescue]\nEnabled=0\n");
+    }
+    WindowHarness h("[Rescue]\nEnabled=0\nMore=x\n");
+    h.Start();
+    QVERIFY(!h.window->GetEngine().RescueOn());
+    h.window->PopupMenu1Popup();
+    QVERIFY(!h.Find<QAction>("FindMeant")->isChecked());
+    h.Find<QAction>("FindMeant")->trigger();  // on again, and written back as such
+    QVERIFY(h.window->close());
+    QVERIFY(h.IniText().startsWith("[Rescue]\nEnabled=1\nMore=x\n\n[MAIN]\nLeft=521\n"));
   }
 
   void labelsExplainThemselvesInAToolTip() {
