@@ -12,6 +12,7 @@
 #include "cp1251.h"
 #include "engine.h"
 #include "generated_dictionary.h"
+#include "line_index.h"
 #include "text_rules.h"
 #include "text_search.h"
 
@@ -52,6 +53,19 @@ void LoadAndSplit(benchmark::State& state) {
   std::filesystem::remove(path);
 }
 BENCHMARK(LoadAndSplit)->Arg(46000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// The load of a file with its line index beside it, as trovik-import leaves it.
+void LoadWithIndex(benchmark::State& state) {
+  const std::string path = FileOf(static_cast<std::size_t>(state.range(0)));
+  std::ofstream(LineIndexPath(path), std::ios::binary) << Dictionary::MakeLineIndex(path);
+  for (auto _ : state) {
+    Dictionary d = Dictionary::Load(path);
+    benchmark::DoNotOptimize(d.size());
+  }
+  std::filesystem::remove(LineIndexPath(path));
+  std::filesystem::remove(path);
+}
+BENCHMARK(LoadWithIndex)->Arg(46000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
 // The middle line's headword, a key that finds a run of one or a few lines.
 std::string MiddleKey(const Dictionary& d) { return std::string(Headword(d[d.size() / 2])); }

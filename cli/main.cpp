@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <iostream>
 
 #include "cp1251.h"
 #include "data_places.h"
@@ -21,7 +20,7 @@ using namespace trovik;
 namespace {
 
 int Fail(const std::string& message) {
-  std::cerr << "trovik-cli: " << message << '\n';
+  std::fprintf(stderr, "trovik-cli: %s\n", message.c_str());
   return 2;
 }
 
@@ -70,8 +69,8 @@ std::string DefaultDictionary() {
   if (const auto found = places.FoundDictionary(); !found.empty()) return found.string();
   const auto build = FirstStartBuild(places);
   if (!build) throw FileError(places.MissingDictionaryMessage());
-  std::cerr << "trovik-cli: building the dictionary " << build->target.string() << " from " << build->source
-            << ", once (a few seconds)" << std::endl;
+  std::fprintf(stderr, "trovik-cli: building the dictionary %s from %s, once (a few seconds)\n",
+               build->target.string().c_str(), build->source.c_str());
   RunDictionaryBuild(*build, {});
   return build->target.string();
 }
@@ -87,8 +86,8 @@ int main(int argc, char** argv) {
   }
 
   if (opts.version) {
-    std::cout << "trovik-cli " << kVersion << '\n';
-    return std::cout.flush() ? 0 : Fail("cannot write the output");
+    std::printf("trovik-cli %s\n", kVersion);
+    return std::fflush(stdout) == 0 ? 0 : Fail("cannot write the output");
   }
 
   Engine engine;

@@ -18,7 +18,10 @@ InputFile::InputFile(const std::string& path) : path_(path) {
     ::close(fd_);
     Fail(err);
   }
-  if (S_ISREG(st.st_mode)) regularSize_ = static_cast<std::size_t>(st.st_size);
+  if (S_ISREG(st.st_mode)) {
+    regularSize_ = static_cast<std::size_t>(st.st_size);
+    stamp_ = FileStamp{static_cast<std::uint64_t>(st.st_size), st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+  }
 }
 
 InputFile::~InputFile() {
@@ -76,11 +79,13 @@ void ReplaceWholeFile(const std::string& path, std::string_view bytes, mode_t mo
 
 MappedFile::MappedFile(const std::string& path) {
   InputFile file(path);
+  stamp_ = file.Stamp();
   if (file.RegularSize() != 0) {
     void* map = ::mmap(nullptr, file.RegularSize(), PROT_READ, MAP_PRIVATE, file.Descriptor(), 0);
     if (map == MAP_FAILED) file.Fail(errno);
     data_ = static_cast<const char*>(map);
     size_ = mappedLength_ = file.RegularSize();
+    guard_ = MappingGuard(file.Descriptor(), data_, size_);
     return;
   }
   // Empty, or no regular file (a pipe, a device, a file of the kernel's that tells no
@@ -90,15 +95,21 @@ MappedFile::MappedFile(const std::string& path) {
   size_ = read_.size();
 }
 
-MappedFile::~MappedFile() {
+MappedFile::~MappedFile() { Unmap(); }
+
+void MappedFile::Unmap() {
+  guard_ = MappingGuard();  // before the pages go
   if (mappedLength_ != 0) ::munmap(const_cast<char*>(data_), mappedLength_);
+  mappedLength_ = 0;
 }
 
 MappedFile::MappedFile(MappedFile&& other) noexcept { *this = std::move(other); }
 
 MappedFile& MappedFile::operator=(MappedFile&& other) noexcept {
   if (this == &other) return *this;
-  if (mappedLength_ != 0) ::munmap(const_cast<char*>(data_), mappedLength_);
+  Unmap();
+  guard_ = std::move(other.guard_);  // the pages stay where they are
+  stamp_ = std::exchange(other.stamp_, std::nullopt);
   mappedLength_ = std::exchange(other.mappedLength_, 0);
   size_ = std::exchange(other.size_, 0);
   read_ = std::move(other.read_);

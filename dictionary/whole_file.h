@@ -7,15 +7,26 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "file_error.h"
+#include "mapping_guard.h"
 
 namespace trovik {
+
+/// What tells one version of a regular file from another without reading it: its size
+/// and the time of its last change.
+struct FileStamp {
+  std::uint64_t size = 0;
+  std::int64_t modifiedSeconds = 0;
+  std::int64_t modifiedNanoseconds = 0;
+};
 
 /// A file open for reading, closed when this goes.
 class InputFile {
@@ -29,6 +40,8 @@ class InputFile {
   /// The size of a regular file; 0 for anything else (a pipe, a device), which is read
   /// to its end all the same.
   std::size_t RegularSize() const { return regularSize_; }
+  /// The stamp of a regular file as opened; nothing for anything else.
+  const std::optional<FileStamp>& Stamp() const { return stamp_; }
   /// Reads up to `room` bytes; 0 at the end of the file. Throws FileError.
   std::size_t ReadSome(char* into, std::size_t room);
   /// Throws FileError "cannot read PATH: " + strerror(err).
@@ -39,6 +52,7 @@ class InputFile {
   std::string path_;
   int fd_ = -1;
   std::size_t regularSize_ = 0;
+  std::optional<FileStamp> stamp_;
 };
 
 /// Reads the rest of an open file into memory of the caller's choosing: `allocate(n)`
@@ -97,8 +111,9 @@ void ReplaceWholeFile(const std::string& path, std::string_view bytes, mode_t mo
 
 /// A whole file mapped into memory, read-only, for as long as this lives. An empty file
 /// gives empty bytes; what cannot be mapped (a pipe, a device) is read into memory
-/// instead. A file replaced meanwhile (ReplaceWholeFile) stays as it was mapped; one
-/// truncated in place would fault on access, which no writer of ours does.
+/// instead. The bytes stay as they were mapped: a file replaced meanwhile
+/// (ReplaceWholeFile) keeps its old version mapped, and a MappingGuard sees to one
+/// rewritten or truncated in place.
 ///
 ///     MappedFile dict("DICT/dict1.txts");
 ///     std::string_view text = dict.Bytes();
@@ -113,12 +128,18 @@ class MappedFile {
   MappedFile& operator=(const MappedFile&) = delete;
 
   std::string_view Bytes() const { return {data_, size_}; }
+  /// The stamp of a regular file as it was mapped; nothing for a pipe or a device.
+  const std::optional<FileStamp>& Stamp() const { return stamp_; }
 
  private:
+  void Unmap();
+
   const char* data_ = "";
   std::size_t size_ = 0;
   std::size_t mappedLength_ = 0;  // 0: not mapped (empty, or the bytes are in `read_`)
   std::string read_;
+  std::optional<FileStamp> stamp_;
+  MappingGuard guard_;
 };
 
 }  // namespace trovik

@@ -345,7 +345,7 @@ void Engine::OrderedCharsSearch() {
       events_->SetOrderedButtonVisible(buttonVisible);
     }
     if (headLengths[i] == 0) continue;
-    const std::string_view head = Dictionary_[i].substr(0, headLengths[i]);
+    const std::string_view head = Dictionary_.Prefix(i, headLengths[i]);
     if (HoldsInOrder(head, key)) AddRow(LowerCp1251(head), i);
   }
   events_->SetOrderedButtonVisible(true);

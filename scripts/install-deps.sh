@@ -12,6 +12,7 @@ pkgs=(
   clang libclang-rt-14-dev
   xvfb xauth xdotool xclip x11-xkb-utils x11-utils imagemagick fonts-dejavu-core openbox
   hyperfine
+  libxdamage-dev sdcv  # benchmarks: the window timer's X Damage, the terminal peer
   mueller7-dict
   hunspell-en-us hunspell-ru   # word forms for trovik-import
   libhunspell-dev              # only to check our expansion against libhunspell in a test

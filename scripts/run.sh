@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what Trovik needs, builds it, builds the dictionary when it is missing or
-# older than the importer, and starts Trovik with the words given.
+# Installs what Trovik needs, builds it, builds the dictionary when it (or its line index)
+# is missing or older than the importer, and starts Trovik with the words given.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${TROVIK_BUILD:-build}

@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <sstream>
 
+#include "dictionary.h"
 #include "entry_rebuild.h"
 #include "file_error.h"
 #include "forms_table.h"
+#include "line_index.h"
 #include "markup.h"
 #include "output_check.h"
 #include "reverse_index.h"
@@ -183,6 +185,7 @@ ImportReport ImportDictd(const std::string& base, const std::string& output, con
   WriteOutput(FormsTablePathFor(output), Joined(result.formLines));
   WriteOutput(SpellingIndexPathFor(output), result.spellingIndex);
   WriteOutput(output, Joined(result.lines));
+  WriteOutput(LineIndexPath(output), Dictionary::MakeLineIndex(output));
   if (progress) progress(100);
   result.report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return result.report;
@@ -204,7 +207,7 @@ std::string FormatReport(const ImportReport& r, const std::string& output) {
       << r.yoLines << " of them \"е\" spellings) = " << r.englishLines + r.russianLines << " lines, " << r.bytes
       << " bytes in ";
   out.precision(2);
-  out << std::fixed << r.seconds << " s\n";
+  out << std::fixed << r.seconds << " s, and its line index " << LineIndexPath(output) << "\n";
   const FormsReport& forms = r.forms;
   out << "word forms from ";
   for (std::size_t i = 0; i < forms.sources.size(); ++i) out << (i ? "; " : "") << forms.sources[i];

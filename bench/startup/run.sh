@@ -1,21 +1,37 @@
 #!/usr/bin/env bash
-# Whole-program start-up benchmark under Xvfb with a generated 46,000-line dictionary:
-# launch -> window mapped, launch -> window usable (start-up work done), peak RSS, as
-# medians of 11 runs; then the window's Enter -> entry time.
-# Usage: bench/startup/run.sh [BUILD_DIR]
+# The window's launch, side by side with an empty Qt 6 window on the same private Xvfb:
+# from the start of the process until the window is mapped, and until its drawing is done
+# (with the entry of the looked-up word shown; the timer gives the focus as a window
+# manager would), and peak RSS. Rounds interleaved; medians with quartiles and per-round
+# ratios. Then the window's in-process start-up work and Enter -> entry time.
+# Usage: bench/startup/run.sh [BUILD_DIR]   (ROUNDS=21, WORD=cat; the real dictionary in
+# BUILD_DIR/DICT, as scripts/run.sh builds it; BASELINE=DIR adds the window of another build,
+# say of an earlier commit, to the same rounds, on the same data and settings)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../../build}" && pwd)
-runs=${RUNS:-11}
+rounds=${ROUNDS:-21}
+word=${WORD:-cat}
+[[ -f $build/DICT/dict1.txts ]] || { echo "no $build/DICT/dict1.txts: run scripts/run.sh first" >&2; exit 2; }
 work=$(mktemp -d)
 xvfb_pid=''
 trap '[[ -n $xvfb_pid ]] && kill $xvfb_pid; rm -rf "$work"' EXIT
 
-cc -O2 -o "$work/x11_launch_timer" "$here/x11_launch_timer.c" -lX11
-mkdir -p "$work/trovik/DICT"
+cc -O2 -o "$work/x11_launch_timer" "$here/x11_launch_timer.c" -lX11 -lXdamage
+# A portable copy: the program with its data folder and the settings of a user who has
+# closed it before at its designed size (a first start also grows the window at the
+# first search). The timer ends it with SIGKILL, so the settings stay as they are.
+mkdir -p "$work/trovik"
 cp "$build/trovik" "$work/trovik/"
-python3 "$here/make_dictionary.py" "$work/trovik/DICT/dict1.txts" 46000
-echo "dictionary: $(wc -l <"$work/trovik/DICT/dict1.txts") lines, $(du -k "$work/trovik/DICT/dict1.txts" | cut -f1) KB"
+ln -s "$build/DICT" "$work/trovik/DICT"
+printf '[MAIN]\nLeft=521\nTop=126\nWidth=422\nHeight=307\nPanelHeight=50\nPanelWidth=208\nSizeInc=0\nClipBrd=0\nDarkBg=0\n' \
+  >"$work/trovik/trovik.ini"
+programs=(trovik empty)
+if [[ -n ${BASELINE:-} ]]; then
+  cp -r "$work/trovik" "$work/baseline"
+  cp "$BASELINE/trovik" "$work/baseline/trovik"
+  programs+=(baseline)
+fi
 
 Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 3>"$work/display" 2>/dev/null &
 xvfb_pid=$!
@@ -23,12 +39,21 @@ for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
 export DISPLAY=:$(cat "$work/display") XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/config
 mkdir -m 700 "$work/run"
 
-for _ in $(seq "$runs"); do
-  rm -f "$work/trovik/trovik.ini"
-  "$work/x11_launch_timer" "$work/trovik/trovik" >>"$work/times"
+launch() {
+  case $1 in
+    empty) "$work/x11_launch_timer" -t "Empty Qt window" "$build/trovik-empty-window" ;;
+    *) "$work/x11_launch_timer" -t Trovik -r "Trovik 1.3" "$work/$1/trovik" "$word" ;;
+  esac
+}
+echo "machine load: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
+for p in "${programs[@]}"; do launch "$p" >/dev/null; done  # warm the caches
+# Each round runs every program once, the order rotating from round to round.
+n=${#programs[@]}
+for r in $(seq "$rounds"); do
+  for k in $(seq 0 $((n - 1))); do
+    p=${programs[$(((r + k) % n))]}
+    echo "$p $(launch "$p")" >>"$work/times"
+  done
 done
-median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-echo "launch -> mapped:  $(cut -d' ' -f1 "$work/times" | median) ms (median of $runs)"
-echo "launch -> usable:  $(cut -d' ' -f2 "$work/times" | median) ms"
-echo "peak RSS:          $(( $(cut -d' ' -f3 "$work/times" | median) / 1024 )) MB"
+python3 "$here/paired_report.py" <"$work/times"
 "$build/trovik-window-bench" "$work/trovik" 101

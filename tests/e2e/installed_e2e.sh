@@ -58,7 +58,7 @@ if [[ -f /usr/share/dictd/mueller7.index ]]; then
   [[ $(wc -l <"$work/err") == 1 && $(cat "$work/err") == "trovik-cli: building the dictionary $XDG_DATA_HOME/trovik/DICT/dict1.txts"* ]] \
     || fail "trovik-cli said: $(cat "$work/err")"
   made=$(cd "$XDG_DATA_HOME/trovik" && find . | sort | paste -sd ' ')
-  [[ $made == ". ./DICT ./DICT/dict1.txts ./DICT/forms.txts ./DICT/labels.txts ./DICT/spelling.bin" ]] || fail "built: $made"
+  [[ $made == ". ./DICT ./DICT/dict1.txts ./DICT/dict1.txts.lines ./DICT/forms.txts ./DICT/labels.txts ./DICT/spelling.bin" ]] || fail "built: $made"
   "$prefix/bin/trovik-cli" --list zebra >/dev/null 2>"$work/err"
   [[ ! -s $work/err ]] || fail "built again: $(cat "$work/err")"
   # The window reads the user's dictionary: the real one has "catamaran".

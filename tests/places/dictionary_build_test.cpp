@@ -9,6 +9,8 @@
 #include "dictd_fixture.h"
 #include "dictionary.h"
 #include "file_error.h"
+#include "line_index.h"
+#include "whole_file.h"
 
 namespace trovik {
 namespace {
@@ -63,9 +65,13 @@ TEST_F(DictionaryBuildTest, BuildsEveryFileAndReportsProgress) {
   std::vector<int> heard;
   RunDictionaryBuild(*FirstStartBuild(places, source), [&](int percent) { heard.push_back(percent); });
   EXPECT_EQ(Names(root.path() / "data/trovik"), std::vector<std::string>{"DICT"});  // no work folder left
-  EXPECT_EQ(Names(root.path() / "data/trovik/DICT"), (std::vector<std::string>{"dict1.txts", "forms.txts", "labels.txts", "spelling.bin"}));
+  EXPECT_EQ(Names(root.path() / "data/trovik/DICT"),
+            (std::vector<std::string>{"dict1.txts", "dict1.txts.lines", "forms.txts", "labels.txts", "spelling.bin"}));
   // cat, dog and their Russian lines.
-  EXPECT_EQ(Dictionary::Load((root.path() / "data/trovik/DICT/dict1.txts").string()).size(), 4u);
+  const std::string dict = (root.path() / "data/trovik/DICT/dict1.txts").string();
+  EXPECT_EQ(Dictionary::Load(dict).size(), 4u);
+  // The line index still counts for the dictionary moved into place.
+  EXPECT_EQ(DecodeLineIndex(MappedFile(LineIndexPath(dict)).Bytes(), *MappedFile(dict).Stamp()).size(), 5u);
   ASSERT_FALSE(heard.empty());
   EXPECT_TRUE(std::is_sorted(heard.begin(), heard.end()));
   EXPECT_EQ(heard.back(), 100);

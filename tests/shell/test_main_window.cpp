@@ -18,6 +18,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolTip>
+#include <cstdlib>
 
 #include "application.h"
 #include "cp1251.h"
@@ -584,6 +585,38 @@ class TestMainWindow : public QObject {
     h.Start({"cat"});
     h.Find<QAction>("Findintext")->trigger();
     QCOMPARE(QApplication::focusWidget(), h.Find<QTextEdit>("RxRichEdit1"));
+  }
+
+  // The dictionary is mapped, not copied: a file changed on disk must neither show up in
+  // a running window nor end it.
+  void aDictionaryChangedOnDiskLeavesTheWindowAsItWas() {
+    WindowHarness h;
+    const std::string path = (h.dir.path() + "/DICT/dict1.txts").toStdString();
+    h.Start({"ca"});
+    // Another program writes the file anew in place (truncated, then written).
+    QCOMPARE(std::system(("printf 'zebra  z\\n' > '" + path + "'").c_str()), 0);
+    SetSearchBox(h, "dog");
+    QTest::keyClick(h.Find<QComboBox>("EditSeek"), Qt::Key_Return);
+    QCOMPARE(Rows(h), QStringList{"dog"});
+    QVERIFY(h.Find<QTextEdit>("RxRichEdit1")->toPlainText().contains(QString::fromUtf8("собака")));
+  }
+
+  void aDictionaryTruncatedUnderneathDoesNotEndTheWindow() {
+    WindowHarness h;
+    // A writer that had the file open before the window loaded it: the file cannot be
+    // kept as it was, but what is gone only reads as nothing.
+    QFile writer(h.dir.path() + "/DICT/dict1.txts");
+    QVERIFY(writer.open(QIODevice::ReadWrite));
+    h.Start({"ca"});
+    QCOMPARE(Rows(h), (QStringList{"cat", "catalogue"}));
+    QVERIFY(writer.resize(0));
+    QComboBox* box = h.Find<QComboBox>("EditSeek");
+    SetSearchBox(h, "dog");
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(Rows(h), QStringList{""});
+    QTest::keyClick(box, Qt::Key_Return, Qt::ControlModifier);  // every line read
+    QCOMPARE(Rows(h), QStringList{""});
+    QVERIFY(h.window->isVisible());
   }
 
   // No activation comes without a window manager, or under one that keeps the focus from
