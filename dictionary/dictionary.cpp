@@ -117,7 +117,7 @@ Dictionary::Dictionary(std::unique_ptr<Storage> storage) : Dictionary() {
   }
 }
 
-std::string_view Dictionary::Content() const { return {text_, contentSize_}; }
+std::string_view Dictionary::AllText() const { return {text_, contentSize_}; }
 
 Dictionary Dictionary::FromBytes(std::string_view bytes) {
   auto storage = std::make_unique<Storage>();

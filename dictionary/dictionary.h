@@ -58,10 +58,10 @@ class Dictionary {
   }
   /// The file's content (up to its end or a NUL byte): every line with its line end, so a
   /// scan of the whole dictionary needs no walk line by line; line i starts at
-  /// operator[](i).data() - Content().data(), in order.
+  /// operator[](i).data() - AllText().data(), in order.
   ///
-  ///     Dictionary::FromBytes("a  1\r\nb  2\r\n").Content() == "a  1\r\nb  2\r\n"
-  std::string_view Content() const;
+  ///     Dictionary::FromBytes("a  1\r\nb  2\r\n").AllText() == "a  1\r\nb  2\r\n"
+  std::string_view AllText() const;
 
  private:
   struct Storage;

@@ -203,7 +203,7 @@ std::vector<std::int32_t> FindText(const Dictionary& dictionary, std::string_vie
   const PhraseFinder finder(text);
   if (finder.Empty() || maxRows == 0) return {};
   const std::vector<std::string> words = WordKeys(finder.Phrase());
-  const std::string_view content = dictionary.Content();
+  const std::string_view content = dictionary.AllText();
   const auto startOf = [&](std::size_t k) { return static_cast<std::size_t>(dictionary[k].data() - content.data()); };
 
   // One scan of the whole content; each hit is placed in its line, the line's first hit in
