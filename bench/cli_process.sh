@@ -40,6 +40,11 @@ done
   "exact=$cli --dict $dict --list cat" "form=$cli --dict $dict --list делаю" \
   "layout=$cli --dict $dict --list ghbdtn" "spelling=$cli --dict $dict --list recieve" \
   "spelling_exact=$cli --dict $dict --exact --list recieve"
+# The text search: an idiom with --text (English, Russian) and typed (rescued as text),
+# beside the exact word.
+"$work/paired_runs" -n "${ROUNDS:-75}" -w 10 \
+  "exact=$cli --dict $dict --list cat" "text=$cli --dict $dict --list --text in a nutshell" \
+  "text_ru=$cli --dict $dict --list --text на седьмом небе" "typed=$cli --dict $dict --list in a nutshell"
 for w in делаю recieve; do
   /usr/bin/time -f "trovik-cli $w: %M KB peak RSS" "$cli" --dict "$dict" "$w" >/dev/null
 done

@@ -14,6 +14,7 @@
 #include "generated_dictionary.h"
 #include "line_index.h"
 #include "text_rules.h"
+#include "text_search.h"
 
 namespace trovik::bench {
 namespace {
@@ -107,6 +108,29 @@ void OrderedCharsSearch(benchmark::State& state) {
 }
 BENCHMARK(OrderedCharsSearch)->Arg(46000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
+// Two words of the middle line's article ("word; word"), a phrase about one entry holds.
+std::string MiddlePhrase(const Dictionary& d) {
+  const std::string_view line = d[d.size() / 2];
+  const std::size_t from = line.find("\xEA\xEE\xF8\xEA\xE0 ") + 6;  // after "кошка "
+  return std::string(line.substr(from, line.find(", ", from) - from));
+}
+
+// The text search over every article: a phrase in one entry, and "кошка", which every
+// generated article holds (all of them ranked, 200 kept).
+void TextSearch(benchmark::State& state, bool everywhere) {
+  Engine e;
+  e.SetDictionary(Dictionary::FromBytes(Text(static_cast<std::size_t>(state.range(0)))));
+  e.SetSearchText(everywhere ? "\xEA\xEE\xF8\xEA\xE0" : MiddlePhrase(e.GetDictionary()));
+  for (auto _ : state) {
+    e.ResetQueryMode();
+    e.TextSearch();
+    benchmark::DoNotOptimize(e.ResultLines().data());
+  }
+  state.counters["rows"] = static_cast<double>(e.ResultLines().size());
+}
+BENCHMARK_CAPTURE(TextSearch, one_entry, false)->Arg(46000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TextSearch, every_entry, true)->Arg(46000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
 // An entry of about N characters, the largest the dictionary has (11,000) and the bound
 // a hostile line reaches (1,000,000).
 void ShowEntryOfLength(benchmark::State& state) {
@@ -165,6 +189,30 @@ BENCHMARK_CAPTURE(RealLookup, spelling_recieve, "recieve", true)->Unit(benchmark
 BENCHMARK_CAPTURE(RealLookup, spelling_sabaka, "сабака", true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(RealLookup, spelling_of_20_letters, "abcdefghijklmnopqrst", true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(RealLookup, spelling_rescue_off, "recieve", false)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_CAPTURE(RealLookup, text_in_a_nutshell, "in a nutshell", true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RealLookup, text_na_sedmom_nebe, "на седьмом небе", true)->Unit(benchmark::kMicrosecond);
+
+// The text search itself (F3, trovik-cli --text) on the real dictionary.
+void RealTextSearch(benchmark::State& state, const char* utf8) {
+  if (!std::filesystem::exists(RealDictionaryPath())) {
+    state.SkipWithError("no DICT/dict1.txts: run in the build folder after scripts/run.sh");
+    return;
+  }
+  Engine e;
+  e.SetDictionary(Dictionary::Load(RealDictionaryPath()));
+  e.SetSearchText(Utf8ToCp1251(utf8));
+  for (auto _ : state) {
+    e.ResetQueryMode();
+    e.TextSearch();
+    benchmark::DoNotOptimize(e.ResultLines().data());
+  }
+  state.counters["rows"] = static_cast<double>(e.ResultLines().size());
+}
+BENCHMARK_CAPTURE(RealTextSearch, in_a_nutshell, "in a nutshell")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RealTextSearch, through_thick_and_thin, "through thick and thin")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RealTextSearch, na_sedmom_nebe, "на седьмом небе")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RealTextSearch, three_letters_the, "the")->Unit(benchmark::kMicrosecond);
 
 // The first rescue of a process: the tables mapped and their pages read (from the page
 // cache), as in a trovik-cli run.

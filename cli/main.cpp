@@ -110,6 +110,8 @@ int main(int argc, char** argv) {
   engine.SetSearchText(SearchTextFromWords(words));
   if (opts.ordered)
     engine.OrderedCharsSearch();
+  else if (opts.text)
+    engine.TextSearch();
   else
     engine.RunSearch();
 

@@ -5,7 +5,7 @@
 namespace trovik::cli {
 
 const char* const kUsage =
-    "usage: trovik-cli [--dict FILE] [--ordered] [--exact] [--row N] [--mark TEXT] [--dark] [--labels] "
+    "usage: trovik-cli [--dict FILE] [--ordered | --text] [--exact] [--row N] [--mark TEXT] [--dark] [--labels] "
     "[--json | --list] [--say] [--wav FILE] WORD...";
 
 namespace {
@@ -59,6 +59,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
       o.mark = value();
     } else if (arg == "--ordered") {
       flag(o.ordered);
+    } else if (arg == "--text") {
+      flag(o.text);
     } else if (arg == "--exact") {
       flag(o.exact);
     } else if (arg == "--dark") {
@@ -79,6 +81,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
     }
   }
   if (o.json && o.list) throw UsageError{"--json and --list exclude each other"};
+  if (o.ordered && o.text) throw UsageError{"--ordered and --text exclude each other"};
   if (o.words.empty() && !o.version) throw UsageError{"no word to look up"};
   return o;
 }

@@ -11,6 +11,7 @@ struct Options {
   std::string dictPath;          // --dict FILE; empty: the program's own dictionary
   bool ordered = false;          // --ordered: the ordered-characters search
   bool exact = false;            // --exact: the search alone, no rescued rows
+  bool text = false;             // --text: the entries whose article holds the words
   int row = 0;                   // --row N: the result row whose entry is shown
   std::optional<std::string> mark;  // --mark TEXT: Find in item on the shown article
   bool dark = false;             // --dark: the dark colour scheme

@@ -117,6 +117,8 @@ Dictionary::Dictionary(std::unique_ptr<Storage> storage) : Dictionary() {
   }
 }
 
+std::string_view Dictionary::AllText() const { return {text_, contentSize_}; }
+
 Dictionary Dictionary::FromBytes(std::string_view bytes) {
   auto storage = std::make_unique<Storage>();
   storage->bytes = std::string(bytes);

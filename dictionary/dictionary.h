@@ -56,6 +56,12 @@ class Dictionary {
     const std::size_t begin = std::min<std::size_t>(starts_[i], contentSize_);
     return {text_ + begin, std::min(length, contentSize_ - begin)};
   }
+  /// The file's content (up to its end or a NUL byte): every line with its line end, so a
+  /// scan of the whole dictionary needs no walk line by line; line i starts at
+  /// operator[](i).data() - AllText().data(), in order.
+  ///
+  ///     Dictionary::FromBytes("a  1\r\nb  2\r\n").AllText() == "a  1\r\nb  2\r\n"
+  std::string_view AllText() const;
 
  private:
   struct Storage;

@@ -9,6 +9,7 @@
 #include "markup.h"
 #include "render.h"
 #include "text_rules.h"
+#include "text_search.h"
 
 namespace trovik {
 namespace {
@@ -188,12 +189,7 @@ bool Engine::LookUpPrefix(bool ForceHistory) {
       lo = mid + 1;
   }
 
-  if ((found != 0 || ForceHistory) && !searchText_.empty() &&
-      std::none_of(history_.begin(), history_.end(),
-                   [&](const std::string& item) { return EqualIgnoringCase(item, searchText_); })) {
-    history_.insert(history_.begin(), searchText_);
-    events_->SearchBoxChanged();
-  }
+  if (found != 0 || ForceHistory) RememberSearchText();
 
   // Walk back to the start of the run of matching lines, then list it forwards.
   std::int64_t n = found;
@@ -216,6 +212,15 @@ bool Engine::LookUpPrefix(bool ForceHistory) {
   }
   if (!rows_.empty()) events_->ListChanged();
   return true;
+}
+
+void Engine::RememberSearchText() {
+  if (searchText_.empty() ||
+      std::any_of(history_.begin(), history_.end(),
+                  [&](const std::string& item) { return EqualIgnoringCase(item, searchText_); }))
+    return;
+  history_.insert(history_.begin(), searchText_);
+  events_->SearchBoxChanged();
 }
 
 void Engine::SearchWithShortening() {
@@ -261,7 +266,8 @@ std::optional<std::int32_t> Engine::LineOfKey(std::string_view key) const {
 
 void Engine::AddRescuedRows(std::string_view typed, bool beginsHeadword) {
   const std::vector<RescuedRow> rescued = FindRescues(
-      typed, beginsHeadword, rescueTables_, [this](std::string_view key) { return LineOfKey(key); });
+      typed, beginsHeadword, rescueTables_, [this](std::string_view key) { return LineOfKey(key); },
+      [this](std::string_view text) { return FindText(Dictionary_, text, kMaxRescuedRows); });
   if (rescued.empty()) return;
   // After the rows whose headword is the typed key (row 0 stays the exact headword), else
   // at the top; a line listed further down moves up to its rescued place.
@@ -289,7 +295,10 @@ void Engine::AddRescuedRows(std::string_view typed, bool beginsHeadword) {
 }
 
 std::string Engine::RescueHint() const {
-  return rescuedFrom_.empty() ? std::string() : RescueNote(rescuedFrom_, rowVia_);
+  if (rescuedFrom_.empty()) return {};
+  // The text search's own rows are what it found, not additions.
+  if (LastQueryMode_ == QueryMode::Text) return "Entries holding \xAB" + rescuedFrom_ + "\xBB";
+  return RescueNote(rescuedFrom_, rowVia_);
 }
 
 void Engine::RunSearch() {
@@ -300,6 +309,26 @@ void Engine::RunSearch() {
   }
   SearchWithShortening();
   events_->RestoreWindowSize();
+}
+
+void Engine::TextSearch() {
+  std::string key;
+  if (!PrepareQuery(QueryMode::Text, key)) {
+    events_->RestoreWindowSize();
+    return;
+  }
+  const std::string text(Trim(searchText_));
+  for (const std::int32_t line : FindText(Dictionary_, text)) {
+    AddRow(std::string(Headword(Dictionary_[static_cast<std::size_t>(line)])), static_cast<std::size_t>(line));
+    rowVia_.back() = RescueKind::Text;
+  }
+  if (!rows_.empty()) {
+    rescuedFrom_ = text;
+    RememberSearchText();
+    events_->ListChanged();
+  }
+  events_->RestoreWindowSize();
+  ShowFoundHint();
 }
 
 void Engine::OrderedCharsSearch() {
@@ -348,6 +377,11 @@ void Engine::ShowEntry(int row) {
   headRuns_ = std::move(runs.head);
   events_->PaneChanged(Pane::Head);
   articleRuns_ = std::move(runs.article);
+  // A row the text search found shows where the text stands, as Find in item would.
+  if (RowVia(row) == RescueKind::Text) {
+    std::string marked = MarkPhrase(PlainText(articleRuns_), rescuedFrom_);
+    articleRuns_ = RenderMarkedText(marked, articleStyle_, colors_);
+  }
   events_->PaneChanged(Pane::Article);
 }
 

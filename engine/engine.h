@@ -23,7 +23,7 @@ namespace trovik {
 std::string SearchTextFromWords(const std::vector<std::string>& words);
 
 /// Which search filled the list last (LastQueryMode); written out as its number.
-enum class QueryMode { None = 0, Prefix = 1, Ordered = 2 };
+enum class QueryMode { None = 0, Prefix = 1, Ordered = 2, Text = 3 };
 
 /// One dictionary with its search box, result list and two entry panes.
 ///
@@ -60,6 +60,13 @@ class Engine {
   void PrefixLookup(bool ForceHistory);
   /// Ctrl+Enter and the "||" button: every headword holding the key's characters in order.
   void OrderedCharsSearch();
+  /// F3 and the list's menu: the entries whose article holds the search box
+  /// text (text_search.h), at most kMaxTextRows, best first, each row marked RescueKind::Text;
+  /// a shown entry has the text marked. A text shorter than 3 characters, or whose key is
+  /// empty (PrepareQuery), finds nothing.
+  ///
+  ///     e.SetSearchText("in a nutshell"); e.TextSearch();   // row 0 "nutshell"
+  void TextSearch();
   /// The list's hint: "Found: N", or empty when row 0 is empty.
   void ShowFoundHint();
   /// The key of the search box text (trimmed, NormalizeKey). When it is empty or equals
@@ -71,7 +78,8 @@ class Engine {
 
   // --- Rescue -----------------------------------------------------------------------
   /// With the rescue on, SearchWithShortening adds rows for what the typed text may mean
-  /// (rescue.h): after the rows whose headword is the typed key, otherwise at the top. Off
+  /// (rescue.h), the text search's among them: after the rows whose headword is the typed
+  /// key, otherwise at the top. Off
   /// (the default), every search gives exactly what it alone finds.
   ///
   ///     e.SetRescue(true);
@@ -82,7 +90,8 @@ class Engine {
   void SetRescueTables(RescueTables tables) { rescueTables_ = std::move(tables); }
   /// Why a row is listed: RescueKind::None for the rows the search itself found.
   RescueKind RowVia(int row) const;
-  /// The search box text (trimmed) that the rescued rows answer; "" when none are listed.
+  /// The search box text (trimmed) that the rescued rows, or the text search's rows, answer;
+  /// "" when none are listed.
   const std::string& RescuedFrom() const { return rescuedFrom_; }
   /// A line for the list's hint saying what the rescued rows are; "" when none are listed.
   std::string RescueHint() const;
@@ -149,6 +158,7 @@ class Engine {
   // the first of them; nothing when no headword has the key.
   std::optional<std::int32_t> LineOfKey(std::string_view key) const;
   void AddRescuedRows(std::string_view typed, bool beginsHeadword);
+  void RememberSearchText();
   /// The dictionary line of a result row; none for a row without one.
   std::optional<std::string_view> LineOfRow(int row) const;
 

@@ -17,6 +17,19 @@ constexpr std::size_t kLongestRescuedText = 256;
 // How far a misspelling may be from its headword: short keys are near too many words.
 int SpellingEdits(std::size_t keyLength) { return keyLength < 3 ? 0 : keyLength < 5 ? 1 : 2; }
 
+// Two or more words: "in a nutshell".
+bool IsPhrase(std::string_view key) {
+  return std::any_of(key.begin(), key.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+}
+
+// Written in Cyrillic: "заплетающимся".
+bool IsRussian(std::string_view key) {
+  return std::any_of(key.begin(), key.end(), [](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b >= 0xC0 || b == 0xA8 || b == 0xB8;
+  });
+}
+
 class Collector {
  public:
   explicit Collector(const FindHeadword& find) : find_(find) {}
@@ -26,8 +39,11 @@ class Collector {
     if (Full()) return;
     const std::optional<std::int32_t> line = find_(key);
     if (!line) return;
-    if (std::none_of(rows_.begin(), rows_.end(), [&](const RescuedRow& r) { return r.line == *line; }))
-      rows_.push_back({*line, via});
+    AddLine(*line, via);
+  }
+  void AddLine(std::int32_t line, RescueKind via) {
+    if (!Full() && std::none_of(rows_.begin(), rows_.end(), [&](const RescuedRow& r) { return r.line == line; }))
+      rows_.push_back({line, via});
   }
   void AddForms(std::string_view forms, std::string_view key, RescueKind via) {
     for (std::string_view base : FormBases(forms, key)) Add(base, via);
@@ -46,6 +62,7 @@ const char* RescueKindName(RescueKind kind) {
     case RescueKind::Form: return "form";
     case RescueKind::Layout: return "layout";
     case RescueKind::Spelling: return "spelling";
+    case RescueKind::Text: return "text";
     case RescueKind::None:
     case RescueKind::kCount: break;
   }
@@ -93,7 +110,7 @@ SpellingIndex RescueTables::Spelling() {
 }
 
 std::vector<RescuedRow> FindRescues(std::string_view typed, bool beginsHeadword, RescueTables& tables,
-                                    const FindHeadword& findHeadword) {
+                                    const FindHeadword& findHeadword, const FindInEntries& findInEntries) {
   if (typed.size() > kLongestRescuedText) return {};
   const std::string key = NormalizeKey(typed);
   if (key.empty()) return {};
@@ -118,6 +135,11 @@ std::vector<RescuedRow> FindRescues(std::string_view typed, bool beginsHeadword,
     for (std::string_view near : tables.Spelling().Near(key, SpellingEdits(key.size()), kMaxRescuedRows))
       rows.Add(near, RescueKind::Spelling);
   }
+  // An idiom ("in a nutshell") or a Russian word that is no headword ("заплетающимся")
+  // stands inside entries; the best of them fill the rows left.
+  if (findInEntries && !rows.Full() && (IsPhrase(key) || IsRussian(key))) {
+    for (std::int32_t line : findInEntries(typed)) rows.AddLine(line, RescueKind::Text);
+  }
   return rows.Take();
 }
 
@@ -132,6 +154,7 @@ std::string RescueNote(std::string_view typed, const std::vector<RescueKind>& ki
       case RescueKind::Form: note += "base form of " + quoted; break;
       case RescueKind::Layout: note += quoted + " in the other keyboard layout"; break;
       case RescueKind::Spelling: note += "spellings near " + quoted; break;
+      case RescueKind::Text: note += "entries holding " + quoted; break;
       case RescueKind::None:
       case RescueKind::kCount: break;
     }

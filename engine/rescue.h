@@ -22,10 +22,11 @@ enum class RescueKind {
   Form,      ///< the headword of an inflected form: "делать" for "делаю"
   Layout,    ///< the text typed in the other keyboard layout: "привет" for "ghbdtn"
   Spelling,  ///< a headword within two edits: "receive" for "recieve"
+  Text,      ///< an entry whose article holds the text: "nutshell" for "in a nutshell"
   kCount
 };
 
-/// The name of a kind in trovik-cli's JSON ("form", "layout", "spelling"); nullptr for None.
+/// The name of a kind in trovik-cli's JSON ("form", "layout", "spelling", "text"); nullptr for None.
 const char* RescueKindName(RescueKind kind);
 
 /// At most this many rows are added to one search.
@@ -66,6 +67,9 @@ class RescueTables {
 /// key), or nothing.
 using FindHeadword = std::function<std::optional<std::int32_t>(std::string_view key)>;
 
+/// The dictionary lines whose article holds a text, best first (text_search.h's FindText).
+using FindInEntries = std::function<std::vector<std::int32_t>(std::string_view text)>;
+
 /// The rows to add for a search box text, at most kMaxRescuedRows, each line once:
 /// - Form: the headwords the forms table gives for the typed key; for a key with "ё", also
 ///   its "е" spelling as a headword and its forms;
@@ -73,11 +77,13 @@ using FindHeadword = std::function<std::optional<std::int32_t>(std::string_view 
 ///   headword or as a form;
 /// - Spelling, only when the typed key begins no headword and nothing above was found: the
 ///   headwords within two edits (one for keys of 3 or 4 characters, none below), nearest first,
-///   then the most common.
+///   then the most common;
+/// - Text, only when the typed key begins no headword and is two or more words or a Russian
+///   word: the entries whose article holds the text as typed, into the rows left.
 /// `typed` is the trimmed search box text as typed; a text longer than any headword can be
 /// finds nothing and is not looked at, so the work is bounded whatever is typed.
 std::vector<RescuedRow> FindRescues(std::string_view typed, bool beginsHeadword, RescueTables& tables,
-                                    const FindHeadword& findHeadword);
+                                    const FindHeadword& findHeadword, const FindInEntries& findInEntries = {});
 
 /// What the rescued rows of a list are, for its hint: "Added: base form of «делаю»".
 /// `kinds` holds the kinds present (in any order, repeats allowed); "" when there are none.

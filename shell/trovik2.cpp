@@ -33,6 +33,7 @@
 #include "result_list.h"
 #include "speaker.h"
 #include "splitter_bar.h"
+#include "text_rules.h"
 
 namespace trovik {
 namespace {
@@ -194,6 +195,15 @@ void TTrovik2::BuildControls() {
                         "keyboard layout, and near spellings");
   PopupMenu1->setToolTipsVisible(true);
 
+  ListMenu = new QMenu(this);
+  ListMenu->setObjectName("ListMenu");
+  FindInEntries = ListMenu->addAction("Find in all entries\tF3");
+  FindInEntries->setObjectName("FindInEntries");
+  FindInEntries->setToolTip("List the entries whose text holds the typed words: idioms, examples, "
+                            "words that are no headword");
+  ListMenu->setToolTipsVisible(true);
+  StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+
   setTabOrder(EditSeek, StringGrid1);
   setTabOrder(StringGrid1, RxRichEdit2);
   setTabOrder(RxRichEdit2, RxRichEdit1);
@@ -226,6 +236,11 @@ void TTrovik2::WireEvents() {
   connect(RxRichEdit1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { PopupMenu1->popup(RxRichEdit1->viewport()->mapToGlobal(at)); });
   connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { PopupMenu1Popup(); });
+  connect(StringGrid1, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { ListMenu->popup(StringGrid1->viewport()->mapToGlobal(at)); });
+  connect(ListMenu, &QMenu::aboutToShow, this,
+          [this] { FindInEntries->setEnabled(!Trim(engine_.SearchText()).empty()); });
+  connect(FindInEntries, &QAction::triggered, this, [this] { FindInEntriesClick(); });
   connect(Find, &QAction::triggered, this, [this] { FindClick(); });
   connect(Findintext, &QAction::triggered, this, [this] { FindintextClick(); });
   connect(Copy, &QAction::triggered, this, [this] { CopyClick(); });
@@ -359,6 +374,11 @@ bool TTrovik2::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TTrovik2::HandleKey(QWidget* control, QKeyEvent* event) {
+  // Every modifier of Enter already has its search; F3 has no command of its own.
+  if (event->key() == Qt::Key_F3) {
+    FindInEntriesClick();
+    return true;
+  }
   int key = VirtualKeyOf(event->key(), event->modifiers());
   if (control == EditSeek) {
     EditSeekKeyDown(key, event->modifiers());

@@ -106,6 +106,8 @@ class TTrovik2 : public QWidget {
   void Help1Click();
   /// The context menu's "Find what I meant": the rescue on or off for the next searches.
   void FindMeantClick(bool checked);
+  /// F3 and the list's context menu: the entries holding the search box text.
+  void FindInEntriesClick();
   /// The "Speak" item and Ctrl+S: the shown headword is spoken in its language's voice.
   void SpeakClick();
 
@@ -176,6 +178,8 @@ class TTrovik2 : public QWidget {
   QAction* Copy = nullptr;
   QAction* Help1 = nullptr;
   QAction* FindMeant = nullptr;  // checkable: the rescue of word forms, layout and spelling
+  QMenu* ListMenu = nullptr;     // the list's context menu
+  QAction* FindInEntries = nullptr;
   QAction* sepSpeak = nullptr;
   QAction* Speak = nullptr;
   std::unique_ptr<EngineAdapter> adapter_;

@@ -74,6 +74,8 @@ void TTrovik2::FindMeantClick(bool checked) {
   engine_.ResetQueryMode();  // Enter on the same text searches it again, the new way
 }
 
+void TTrovik2::FindInEntriesClick() { engine_.TextSearch(); }
+
 void TTrovik2::FindClick() {
   const QString selection = ArticleSelection();
   if (selection.isEmpty()) return;

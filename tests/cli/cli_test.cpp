@@ -155,6 +155,21 @@ TEST_F(Cli, RescuedRowsAreMarkedAndExactLeavesThemOut) {
             Json::parse(R"j([{"headword":"Cat's-eye","line":2,"via":null}])j"));
 }
 
+TEST_F(Cli, TextFindsTheEntriesHoldingTheWords) {
+  // The headword that is the word itself first; "tomcat" holds no word "cat".
+  EXPECT_EQ(Run({"--list", "--text", "CAT"}).out, "cat\nкошка\n");
+  EXPECT_EQ(Run({"--list", "--text", "--exact", "cat"}).out, "cat\nкошка\n");
+  const Json j = Parsed(Run({"--json", "--text", "1)", "hound"}));
+  EXPECT_EQ(j["rows"], Json::parse(R"j([{"headword":"dog","line":3,"via":"text"}])j"));
+  EXPECT_EQ(j["mode"], 3);
+  EXPECT_EQ(j["hint"], "Found: 1");
+  const test::ProgramResult text = Run({"--text", "hound"});
+  EXPECT_EQ(text.status, 0);
+  EXPECT_EQ(text.out.rfind("Found: 1\ndog \u2190 hound\n", 0), 0u) << text.out;
+  EXPECT_NE(text.out.find("1) hound"), std::string::npos);
+  EXPECT_EQ(Run({"--text", "ca"}).status, 1);  // too short to search
+}
+
 TEST_F(Cli, LabelsAreExplainedOnRequestAndInJson) {
   EXPECT_EQ(Run({"--labels", "dog"}).out, "Found: 1\ndog\n\ndog\nn. 1) hound\n");  // no labels file
   test::WriteFile(dir / "labels.txts", Utf8ToCp1251("_n.  noun существительное\r\n_v.  verb\r\n"));
@@ -172,7 +187,8 @@ TEST_F(Cli, UsageErrorsAreOneLineAndStatusTwo) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--bogus", "cat"}, {"--json", "--list", "cat"}, {"--row", "x", "cat"},
         {"--row", "-1", "cat"}, {"--row"}, {}, {"--json"}, {"--dark=1", "cat"}, {"--exact=0", "cat"},
-        {"--labels=1", "cat"}, {"--wav"}, {"--wav=", "cat"}, {"--say=1", "cat"}}) {
+        {"--labels=1", "cat"}, {"--wav"}, {"--wav=", "cat"}, {"--say=1", "cat"},
+        {"--ordered", "--text", "cat"}}) {
     const test::ProgramResult r = Run(args);
     EXPECT_EQ(r.status, 2) << testing::PrintToString(args);
     EXPECT_EQ(r.out, "");

@@ -41,6 +41,14 @@ TEST(Dictionary, ANulByteEndsTheContent) {
   EXPECT_EQ(Lines(std::string("\0a", 2)), V{});
 }
 
+TEST(Dictionary, AllTextHoldsTheLinesInOrder) {
+  EXPECT_EQ(Dictionary::FromBytes("a  1\r\nb  2\r\n").AllText(), "a  1\r\nb  2\r\n");
+  EXPECT_EQ(Dictionary::FromBytes(std::string("\n\nc\0d", 6)).AllText(), "\n\nc");
+  EXPECT_EQ(Dictionary::FromBytes("").AllText(), "");
+  const Dictionary d = Dictionary::FromBytes("x\ry\nz");
+  EXPECT_EQ(d[2].data(), d.AllText().data() + 4);
+}
+
 TEST(Dictionary, HighBytesAreOrdinaryText) {
   EXPECT_EQ(Lines("\x85\xA0\xFF\n\x98"), (V{"\x85\xA0\xFF", "\x98"}));
 }

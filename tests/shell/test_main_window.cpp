@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolTip>
 #include <cstdlib>
@@ -505,6 +507,32 @@ class TestMainWindow : public QObject {
     QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(Rows(h), (QStringList{"cat", "catalogue"}));
     QCOMPARE(h.Find<QTableView>("StringGrid1")->toolTip(), QString("Found: 2"));
+  }
+
+  void f3AndTheListMenuFindTextInTheEntries() {
+    WindowHarness h;
+    TTrovik2& w = h.Start();
+    auto* box = h.Find<QComboBox>("EditSeek");
+    SetSearchBox(h, "A CAT and");
+    QTest::keyClick(box, Qt::Key_F3);
+    QCOMPARE(w.GetEngine().LastQueryMode(), QueryMode::Text);
+    const auto* model = h.Find<QTableView>("StringGrid1")->model();
+    QCOMPARE(model->index(0, 0).data().toString(), QString::fromUtf8("cat \u2190 A CAT and"));
+    QCOMPARE(h.Find<QTableView>("StringGrid1")->toolTip(), QString::fromUtf8("Found: 1\nEntries holding «A CAT and»"));
+    // The shown entry has the phrase marked: its text, in bold.
+    QTextCursor at = h.Find<QTextEdit>("RxRichEdit1")->document()->find("a cat and");
+    QVERIFY(!at.isNull());
+    QVERIFY(at.charFormat().fontWeight() >= QFont::Bold);
+
+    SetSearchBox(h, QString::fromUtf8("мороженое"));
+    auto* menu = h.Find<QMenu>("ListMenu");
+    emit menu->aboutToShow();
+    QVERIFY(h.Find<QAction>("FindInEntries")->isEnabled());
+    h.Find<QAction>("FindInEntries")->trigger();
+    QCOMPARE(Rows(h), (QStringList{"ice cream", "ice-cream"}));
+    SetSearchBox(h, " ");
+    emit menu->aboutToShow();
+    QVERIFY(!h.Find<QAction>("FindInEntries")->isEnabled());
   }
 
   void theRescueSwitchKeepsASectionOfItsOwn() {
