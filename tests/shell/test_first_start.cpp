@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
+#include <QEvent>
 #include <filesystem>
 #include <fstream>
 
@@ -18,6 +18,26 @@
 
 using namespace trovik;
 namespace fs = std::filesystem;
+
+namespace {
+
+// Every text the busy notice draws, each once, in order. It is read when the notice's
+// label is painted, so no text goes unseen however fast a build passes through it (a
+// timer that looks now and then misses the steps of a quick build).
+class NoticeTexts : public QObject {
+ public:
+  QStringList texts;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint)
+      if (TFormMess* notice = FormMess(); notice && watched == notice->Label1 && !texts.contains(notice->Label1->text()))
+        texts << notice->Label1->text();
+    return false;
+  }
+};
+
+}  // namespace
 
 class TestFirstStart : public QObject {
   Q_OBJECT
@@ -38,13 +58,9 @@ class TestFirstStart : public QObject {
   void buildsTheDictionaryBehindTheNotice() {
     WindowHarness h({}, false);
     Install(h);
-    QStringList notices;
-    QTimer watch;
-    connect(&watch, &QTimer::timeout, [&] {
-      if (TFormMess* notice = FormMess(); notice && !notices.contains(notice->Label1->text()))
-        notices << notice->Label1->text();
-    });
-    watch.start(1);
+    NoticeTexts recorder;
+    qApp->installEventFilter(&recorder);
+    const QStringList& notices = recorder.texts;
     const test::ModalDriver none([](QWidget*) {});
     TTrovik2& w = h.Start({"cat"});
     QVERIFY(w.StartupDone());
